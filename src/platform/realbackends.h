@@ -1,0 +1,17 @@
+// Factories of the real backends; only platform.cpp and backend tests use them.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace platform {
+
+std::unique_ptr<MidiOut> makeRealMidiOut();
+std::unique_ptr<Sequencer> makeThemeSequencer();
+std::unique_ptr<MessageBoxes> makeQtMessageBoxes();
+std::unique_ptr<Display> makeScreenDisplay();
+std::unique_ptr<Clock> makeSteadyClock();
+std::unique_ptr<Random> makeTwisterRandom();
+std::unique_ptr<InstanceGuard> makeLocalSocketGuard();
+std::unique_ptr<Process> makeImmediateExit();
+
+} // namespace platform

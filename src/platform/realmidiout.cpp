@@ -1,0 +1,182 @@
+// The real MIDI output devices: the built-in synthesiser first, then the ALSA and JACK ports.
+#include "platform/realbackends.h"
+#include "platform/rtmidiports.h"
+#include "platform/shortmessage.h"
+#include "platform/synthengine.h"
+
+#include <map>
+#include <new>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint8_t controlChange = 0xB0;
+constexpr std::uint8_t sustainPedal = 64;
+constexpr std::uint8_t allNotesOffController = 123;
+constexpr int channelCount = 16;
+
+// Backend failures end as return codes; nothing is thrown past this layer.
+template <typename F> int guarded(F&& f) noexcept
+{
+    try {
+        return f();
+    } catch (const std::bad_alloc&) {
+        return midiErrNoMemory;
+    } catch (...) {
+        return midiErrNoDriver;
+    }
+}
+
+class RealMidiOut final : public MidiOut {
+public:
+    int deviceCount() override;
+    std::string deviceName(int deviceId) override;
+    int open(int deviceId, MidiOutHandle* handle) override;
+    int shortMessage(MidiOutHandle handle, std::uint32_t packed) override;
+    int reset(MidiOutHandle handle) override;
+    int close(MidiOutHandle handle) override;
+
+private:
+    struct Device {
+        std::string name;
+        std::optional<MidiPort> port; // none: the synthesiser
+    };
+    struct Opened {
+        std::unique_ptr<MidiPortOut> port; // null: the synthesiser
+    };
+
+    void refresh();
+    SynthDevice* synth();
+
+    bool synthTried_ = false;
+    std::unique_ptr<SynthDevice> synth_;
+    MidiPortList ports_;
+    std::vector<Device> devices_;
+    bool listed_ = false;
+    MidiOutHandle lastHandle_ = 0;
+    std::map<MidiOutHandle, Opened> open_; // last: ports close before the rest goes
+};
+
+// Loading the SoundFont is the costly part, so it happens once and is kept.
+SynthDevice* RealMidiOut::synth()
+{
+    if (!synthTried_) {
+        synthTried_ = true;
+        synth_ = SynthDevice::create(SynthEngine::create(SynthEngine::findSoundFont()));
+    }
+    return synth_.get();
+}
+
+void RealMidiOut::refresh()
+{
+    std::vector<Device> devices;
+    if (synth())
+        devices.push_back({synthDeviceName, std::nullopt});
+    for (MidiPort& port : ports_.outputs()) {
+        std::string name = port.name;
+        devices.push_back({std::move(name), std::move(port)});
+    }
+    devices_ = std::move(devices);
+    listed_ = true;
+}
+
+int RealMidiOut::deviceCount()
+{
+    return guarded([&] {
+        refresh();
+        return static_cast<int>(devices_.size());
+    });
+}
+
+std::string RealMidiOut::deviceName(int deviceId)
+{
+    try {
+        if (!listed_)
+            refresh();
+        if (deviceId < 0 || deviceId >= static_cast<int>(devices_.size()))
+            return {};
+        return devices_[static_cast<std::size_t>(deviceId)].name;
+    } catch (...) {
+        return {};
+    }
+}
+
+int RealMidiOut::open(int deviceId, MidiOutHandle* handle)
+{
+    if (!handle)
+        return midiErrInvalidParam;
+    *handle = 0;
+    return guarded([&] {
+        if (!listed_)
+            refresh();
+        const int id = deviceId == midiMapperId ? 0 : deviceId;
+        if (id < 0 || id >= static_cast<int>(devices_.size()))
+            return midiErrBadDeviceId;
+        const Device& device = devices_[static_cast<std::size_t>(id)];
+        Opened opened;
+        if (device.port) {
+            int rc = midiErrNoDriver;
+            opened.port = MidiPortOut::open(*device.port, &rc);
+            if (!opened.port)
+                return rc != midiOk ? rc : midiErrNoDriver;
+        }
+        const MidiOutHandle h = ++lastHandle_;
+        open_.emplace(h, std::move(opened));
+        *handle = h;
+        return midiOk;
+    });
+}
+
+int RealMidiOut::shortMessage(MidiOutHandle handle, std::uint32_t packed)
+{
+    return guarded([&] {
+        const auto it = open_.find(handle);
+        if (it == open_.end())
+            return midiErrInvalidHandle;
+        const ShortMessage m = unpackShortMessage(packed);
+        if (m.size == 0)
+            return midiErrInvalidParam;
+        if (!it->second.port) {
+            synth_->engine().send(packed);
+            return midiOk;
+        }
+        return it->second.port->send(m.bytes, static_cast<std::size_t>(m.size));
+    });
+}
+
+int RealMidiOut::reset(MidiOutHandle handle)
+{
+    return guarded([&] {
+        const auto it = open_.find(handle);
+        if (it == open_.end())
+            return midiErrInvalidHandle;
+        if (!it->second.port) {
+            synth_->engine().allNotesOff();
+            return midiOk;
+        }
+        // Pedal up first: All Notes Off leaves notes the sustain pedal holds sounding.
+        for (int channel = 0; channel < channelCount; ++channel) {
+            const auto status = static_cast<std::uint8_t>(controlChange | channel);
+            const std::uint8_t pedalUp[] = {status, sustainPedal, 0};
+            const std::uint8_t notesOff[] = {status, allNotesOffController, 0};
+            for (const std::uint8_t* message : {pedalUp, notesOff}) {
+                if (const int rc = it->second.port->send(message, 3); rc != midiOk)
+                    return rc;
+            }
+        }
+        return midiOk;
+    });
+}
+
+int RealMidiOut::close(MidiOutHandle handle)
+{
+    return guarded([&] { return open_.erase(handle) ? midiOk : midiErrInvalidHandle; });
+}
+
+} // namespace
+
+std::unique_ptr<MidiOut> makeRealMidiOut() { return std::make_unique<RealMidiOut>(); }
+
+} // namespace platform

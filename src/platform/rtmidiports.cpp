@@ -1,0 +1,195 @@
+// RtMidi output ports: ALSA through a kept RtMidi client, JACK through a kept libjack client.
+#include "platform/rtmidiports.h"
+#include "platform/midiout.h"
+
+#include <QLoggingCategory>
+
+#include <jack/jack.h>
+#include <rtmidi/RtMidi.h>
+
+#include <filesystem>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPorts, "klavorin.midiports", QtWarningMsg)
+
+constexpr char outputPortName[] = "Klavorin Output";
+constexpr char jackWatchName[] = "Klavorin Ports";
+constexpr char alsaSequencerDevice[] = "/dev/snd/seq";
+
+bool isOwnPort(const std::string& name) { return name.find(midiClientName) != std::string::npos; }
+
+// Without a callback RtMidi prints its warnings and throws on its errors.
+void recordError(RtMidiError::Type type, const std::string& text, void* failed)
+{
+    qCDebug(lcPorts, "%s", text.c_str());
+    if (failed && type != RtMidiError::DEBUG_WARNING)
+        *static_cast<bool*>(failed) = true;
+}
+
+void logJack(const char* message) { qCDebug(lcPorts, "jack: %s", message); }
+
+// A missing JACK server is the usual case, not worth several lines on stderr each refresh.
+void quietJack()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        jack_set_error_function(logJack);
+        jack_set_info_function(logJack);
+    });
+}
+
+void markLost(void* lost) { static_cast<std::atomic<bool>*>(lost)->store(true); }
+
+} // namespace
+
+struct MidiPortList::Alsa {
+    std::unique_ptr<RtMidiOut> out;
+};
+
+// An inactive client is enough to list ports, and hears when the server goes away.
+struct MidiPortList::Jack {
+    jack_client_t* client = nullptr;
+    std::shared_ptr<std::atomic<bool>> lost;
+
+    ~Jack() { disconnect(); }
+
+    void disconnect()
+    {
+        if (client)
+            jack_client_close(client);
+        client = nullptr;
+        lost.reset();
+    }
+
+    bool connect()
+    {
+        if (client && lost->load())
+            disconnect();
+        if (client)
+            return true;
+        quietJack();
+        jack_status_t status{};
+        client = jack_client_open(jackWatchName, JackNoStartServer, &status);
+        if (!client)
+            return false;
+        lost = std::make_shared<std::atomic<bool>>(false);
+        jack_on_shutdown(client, markLost, lost.get());
+        return true;
+    }
+};
+
+MidiPortList::MidiPortList() : alsa_(std::make_unique<Alsa>()), jack_(std::make_unique<Jack>()) {}
+MidiPortList::~MidiPortList() = default;
+
+std::vector<MidiPort> MidiPortList::outputs()
+{
+    std::vector<MidiPort> ports;
+    try {
+        // Without the sequencer device RtMidi would only fail, after libasound's stderr noise.
+        std::error_code ec;
+        if (!alsa_->out && std::filesystem::exists(alsaSequencerDevice, ec)) {
+            auto out = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, midiClientName);
+            out->setErrorCallback(recordError, nullptr);
+            alsa_->out = std::move(out);
+        }
+        if (alsa_->out) {
+            const unsigned count = alsa_->out->getPortCount();
+            for (unsigned i = 0; i < count; ++i) {
+                std::string name = alsa_->out->getPortName(i);
+                if (!name.empty() && !isOwnPort(name))
+                    ports.push_back({MidiApi::Alsa, std::move(name), nullptr});
+            }
+        }
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "ALSA ports: %s", e.what());
+    }
+
+    try {
+        if (jack_->connect()) {
+            // The same query RtMidi's JACK output makes, so the names match at open.
+            const char** names =
+                jack_get_ports(jack_->client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+            for (const char** n = names; n && *n; ++n) {
+                if (!isOwnPort(*n))
+                    ports.push_back({MidiApi::Jack, *n, jack_->lost});
+            }
+            if (names)
+                jack_free(names);
+        }
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "JACK ports: %s", e.what());
+    }
+    return ports;
+}
+
+struct MidiPortOut::Impl {
+    std::unique_ptr<RtMidiOut> out;
+    std::shared_ptr<const std::atomic<bool>> serverLost;
+    bool failed = false; // set by recordError
+};
+
+MidiPortOut::MidiPortOut(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
+MidiPortOut::~MidiPortOut() = default;
+
+std::unique_ptr<MidiPortOut> MidiPortOut::open(const MidiPort& port, int* error)
+{
+    int ignored = 0;
+    if (!error)
+        error = &ignored;
+    if (port.serverLost && port.serverLost->load()) {
+        *error = midiErrNoDriver;
+        return nullptr;
+    }
+    auto d = std::make_unique<Impl>();
+    d->serverLost = port.serverLost;
+    try {
+        const RtMidi::Api api = port.api == MidiApi::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
+        d->out = std::make_unique<RtMidiOut>(api, midiClientName);
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "%s", e.what());
+        *error = midiErrNoDriver;
+        return nullptr;
+    }
+    d->out->setErrorCallback(recordError, &d->failed);
+
+    // Found again by name: ports may have come or gone since the list was read.
+    const unsigned count = d->out->getPortCount();
+    unsigned index = count;
+    for (unsigned i = 0; i < count && index == count; ++i) {
+        if (d->out->getPortName(i) == port.name)
+            index = i;
+    }
+    if (index == count) {
+        *error = midiErrBadDeviceId;
+        return nullptr;
+    }
+    d->failed = false;
+    d->out->openPort(index, outputPortName);
+    if (d->failed || !d->out->isPortOpen()) {
+        *error = midiErrAllocated;
+        return nullptr;
+    }
+    *error = midiOk;
+    return std::unique_ptr<MidiPortOut>(new MidiPortOut(std::move(d)));
+}
+
+int MidiPortOut::send(const std::uint8_t* bytes, std::size_t size)
+{
+    // RtMidi's JACK output waits for buffer room that a dead server never frees.
+    if (d_->serverLost && d_->serverLost->load())
+        return midiErrNoDriver;
+    d_->failed = false;
+    try {
+        d_->out->sendMessage(bytes, size);
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "%s", e.what());
+        return midiErrNoDriver;
+    }
+    return d_->failed ? midiErrNoDriver : midiOk;
+}
+
+} // namespace platform

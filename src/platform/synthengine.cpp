@@ -1,0 +1,223 @@
+// FluidSynth set up for low latency, with the audio driver chosen by trying each in turn.
+#include "platform/synthengine.h"
+#include "platform/shortmessage.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QtGlobal>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSynth, "klavorin.synth", QtWarningMsg)
+
+constexpr const char* soundFontFolder = "/usr/share/sounds/sf2/";
+constexpr const char* soundFontNames[] = {"default-GM.sf2", "FluidR3_GM.sf2", "TimGM6mb.sf2"};
+constexpr const char* audioDrivers[] = {"pipewire", "pulseaudio", "jack", "alsa"};
+constexpr int channelCount = 16;
+constexpr int sustainPedal = 64;
+
+void logFluid(int level, const char* message, void*)
+{
+    // Drivers that cannot start here are an expected part of the search; keep them quiet.
+    if (level == FLUID_PANIC)
+        qCWarning(lcSynth, "%s", message);
+    else
+        qCDebug(lcSynth, "%s", message);
+}
+
+void routeFluidLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+            fluid_set_log_function(level, logFluid, nullptr);
+    });
+}
+
+bool isFile(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+} // namespace
+
+struct SynthEngine::Fluid {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    ~Fluid()
+    {
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+};
+
+SynthEngine::SynthEngine(std::unique_ptr<Fluid> fluid) : fluid_(std::move(fluid)) {}
+SynthEngine::~SynthEngine() = default;
+
+std::string SynthEngine::findSoundFont()
+{
+    if (qEnvironmentVariableIsSet("KLAVORIN_SOUNDFONT"))
+        return qEnvironmentVariable("KLAVORIN_SOUNDFONT").toStdString();
+    for (const char* name : soundFontNames) {
+        const std::string path = std::string(soundFontFolder) + name;
+        if (isFile(path))
+            return path;
+    }
+    return {};
+}
+
+std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPath)
+{
+    routeFluidLog();
+    // The header check keeps other files away from FluidSynth's DLS loader, which logs loudly.
+    if (soundFontPath.empty() || !isFile(soundFontPath) ||
+        !fluid_is_soundfont(soundFontPath.c_str())) {
+        qCDebug(lcSynth, "no SoundFont at \"%s\"", soundFontPath.c_str());
+        return nullptr;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    auto fluid = std::make_unique<Fluid>();
+    fluid->settings = new_fluid_settings();
+    if (!fluid->settings)
+        return nullptr;
+    fluid_settings_setint(fluid->settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setnum(fluid->settings, "synth.sample-rate", 48000.0);
+    fluid_settings_setint(fluid->settings, "audio.period-size", 128);
+    fluid_settings_setint(fluid->settings, "audio.periods", 2);
+    fluid->synth = new_fluid_synth(fluid->settings);
+    if (!fluid->synth)
+        return nullptr;
+    if (fluid_synth_sfload(fluid->synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
+        qCDebug(lcSynth, "SoundFont \"%s\" does not load", soundFontPath.c_str());
+        return nullptr;
+    }
+    qCDebug(lcSynth, "SoundFont \"%s\" loaded in %lld ms", soundFontPath.c_str(),
+            static_cast<long long>(timer.elapsed()));
+    return std::unique_ptr<SynthEngine>(new SynthEngine(std::move(fluid)));
+}
+
+bool SynthEngine::send(std::uint32_t packed)
+{
+    const ShortMessage m = unpackShortMessage(packed);
+    if (m.size == 0)
+        return false;
+    fluid_synth_t* s = fluid_->synth;
+    const int channel = m.bytes[0] & 0x0F;
+    const int d1 = m.bytes[1];
+    const int d2 = m.bytes[2];
+    // FluidSynth's own failures (a note-off for a silent key) are not errors of the message.
+    switch (m.bytes[0] & 0xF0) {
+    case 0x80:
+        fluid_synth_noteoff(s, channel, d1);
+        break;
+    case 0x90:
+        fluid_synth_noteon(s, channel, d1, d2);
+        break;
+    case 0xA0:
+        fluid_synth_key_pressure(s, channel, d1, d2);
+        break;
+    case 0xB0:
+        fluid_synth_cc(s, channel, d1, d2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(s, channel, d1);
+        break;
+    case 0xD0:
+        fluid_synth_channel_pressure(s, channel, d1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7));
+        break;
+    default: // system messages mean nothing to a synthesiser without a clock
+        break;
+    }
+    return true;
+}
+
+void SynthEngine::allNotesOff()
+{
+    // A held pedal would keep the released notes sounding.
+    for (int channel = 0; channel < channelCount; ++channel)
+        fluid_synth_cc(fluid_->synth, channel, sustainPedal, 0);
+    fluid_synth_all_notes_off(fluid_->synth, -1);
+}
+
+void SynthEngine::render(float* left, float* right, int frames)
+{
+    if (!left || !right || frames <= 0)
+        return;
+    fluid_synth_write_float(fluid_->synth, frames, left, 0, 1, right, 0, 1);
+}
+
+struct SynthDevice::Driver {
+    fluid_audio_driver_t* driver = nullptr;
+    ~Driver()
+    {
+        if (driver)
+            delete_fluid_audio_driver(driver);
+    }
+};
+
+SynthDevice::SynthDevice(std::unique_ptr<SynthEngine> engine, std::unique_ptr<Driver> driver,
+                         std::string driverName)
+    : engine_(std::move(engine)), driver_(std::move(driver)), driverName_(std::move(driverName))
+{
+}
+
+SynthDevice::~SynthDevice() = default;
+
+std::unique_ptr<SynthDevice> SynthDevice::create(std::unique_ptr<SynthEngine> engine)
+{
+    if (!engine)
+        return nullptr;
+    // libjack would otherwise try to start a JACK server of its own, which takes seconds.
+    if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
+        qputenv("JACK_NO_START_SERVER", "1");
+    fluid_settings_t* settings = engine->fluid_->settings;
+    fluid_settings_setstr(settings, "audio.jack.id", "Klavorin Synthesiser");
+    fluid_settings_setint(settings, "audio.jack.autoconnect", 1);
+
+    std::string platformDefault;
+    char* value = nullptr;
+    if (fluid_settings_getstr_default(settings, "audio.driver", &value) == FLUID_OK && value)
+        platformDefault = value;
+
+    std::vector<std::string> candidates(std::begin(audioDrivers), std::end(audioDrivers));
+    // The file driver writes a WAV file into the working folder: never a default for us.
+    if (!platformDefault.empty() && platformDefault != "file" &&
+        std::find(candidates.begin(), candidates.end(), platformDefault) == candidates.end())
+        candidates.push_back(platformDefault);
+
+    for (const std::string& name : candidates) {
+        if (fluid_settings_setstr(settings, "audio.driver", name.c_str()) != FLUID_OK)
+            continue;
+        QElapsedTimer timer;
+        timer.start();
+        auto driver = std::make_unique<Driver>();
+        driver->driver = new_fluid_audio_driver(settings, engine->fluid_->synth);
+        if (driver->driver) {
+            qCDebug(lcSynth, "audio driver \"%s\" started in %lld ms", name.c_str(),
+                    static_cast<long long>(timer.elapsed()));
+            return std::unique_ptr<SynthDevice>(
+                new SynthDevice(std::move(engine), std::move(driver), name));
+        }
+    }
+    qCDebug(lcSynth, "no audio driver starts");
+    return nullptr;
+}
+
+} // namespace platform

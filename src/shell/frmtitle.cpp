@@ -1,0 +1,214 @@
+#include "shell/frmtitle.h"
+
+#include "shell/app.h"
+#include "shell/centreform.h"
+#include "shell/menulabel.h"
+#include "shell/navigation.h"
+#include "shell/picturebox.h"
+#include "shell/pictures.h"
+#include "shell/product.h"
+#include "shell/shutdown.h"
+
+#include "music/notetable.h"
+#include "platform/layout.h"
+
+#include <QLabel>
+
+namespace shell {
+
+using platform::twipsRect;
+using platform::twipsToPixels;
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor red(255, 0, 0);
+const QColor lightGrey(0xC0, 0xC0, 0xC0);
+
+void setForeColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QColor foreColour(const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
+
+struct LabelLayout {
+    int left, top, width, height;
+    bool face;
+};
+
+} // namespace
+
+FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
+    setObjectName(QStringLiteral("frmTitle"));
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twipsToPixels(7560), twipsToPixels(5745));
+    setCentralWidget(client);
+
+    Image1 = new PictureBox(paintTitlePicture, tr("Klavorin title picture"), client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(-105, -45, 7680, 5775));
+    connect(Image1, &PictureBox::mouseMoved, this, &FrmTitle::Image1_MouseMove);
+
+    QFont nameFont(QStringLiteral("Arial"), 12, QFont::Bold, true);
+    auto makePair = [&](std::array<MenuLabel*, 2>& pair, const char* base, const QString& text,
+                        const LabelLayout& e0, const LabelLayout& e1, auto moveHandler,
+                        auto clickHandler) {
+        // The shadow is created first so that the face is drawn over it.
+        const int shadowIndex = e0.face ? 1 : 0;
+        const std::array<LabelLayout, 2> layout{e0, e1};
+        for (int index : {shadowIndex, 1 - shadowIndex}) {
+            auto* label = new MenuLabel(text, client);
+            label->setObjectName(platform::controlName(base, index));
+            label->setGeometry(twipsRect(layout[index].left, layout[index].top, layout[index].width,
+                                         layout[index].height));
+            label->setFont(nameFont);
+            setForeColour(label, layout[index].face ? black : lightGrey);
+            connect(label, &MenuLabel::mouseMoved, this,
+                    [this, index, moveHandler] { (this->*moveHandler)(index); });
+            connect(label, &MenuLabel::clicked, this,
+                    [this, index, clickHandler] { (this->*clickHandler)(index); });
+            pair[index] = label;
+        }
+    };
+    makePair(Label7, "Label7", tr("Chord Encylopedia"), {2970, 2415, 2655, 375, true},
+             {2970, 2445, 2655, 375, false}, &FrmTitle::Label7_MouseMove, &FrmTitle::Label7_Click);
+    makePair(Label3, "Label3", tr("Keyboard Basics"), {5505, 4005, 1935, 375, true},
+             {5520, 4035, 1935, 375, false}, &FrmTitle::Label3_MouseMove, &FrmTitle::Label3_Click);
+    makePair(Label2, "Label2", tr("Note Tutor"), {1455, 4095, 1935, 345, true},
+             {1470, 4125, 1935, 345, false}, &FrmTitle::Label2_MouseMove, &FrmTitle::Label2_Click);
+    makePair(Label5, "Label5", tr("Name That Note"), {285, 5085, 2520, 315, false},
+             {255, 5070, 2520, 315, true}, &FrmTitle::Label5_MouseMove, &FrmTitle::Label5_Click);
+
+    Label6 = new QLabel(QStringLiteral("TM"), client);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setGeometry(twipsRect(6600, 4590, 480, 315));
+    Label6->setFont(QFont(QStringLiteral("Arial"), 6, QFont::Bold));
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label6->setAutoFillBackground(true);
+    QPalette tmPalette = Label6->palette();
+    tmPalette.setColor(QPalette::Window, Qt::white);
+    tmPalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    Label6->setPalette(tmPalette);
+
+    menus().onClick("mnu_note", [this] { mnu_note_Click(); });
+    menus().onClick("mnu_keyboard", [this] { mnu_keyboard_Click(); });
+    menus().onClick("mnu_name_note", [this] { mnu_name_note_Click(); });
+    menus().onClick("mnu_chord", [this] { mnu_chord_Click(); });
+    menus().onClick("mnu_standard", [this] { mnu_standard_Click(); });
+    menus().onClick("mnu_suzuki", [this] { mnu_suzuki_Click(); });
+
+    setWindowIcon(applicationIcon());
+    Form_Load();
+}
+
+void FrmTitle::Form_Load() {
+    Image1->setVisible(false);
+    centreForm(this);
+    Image1->setVisible(true);
+    if (app_.state.largeFonts == 1) {
+        client->setFixedSize(client->width() - twipsToPixels(1600),
+                             client->height() - twipsToPixels(1200));
+        Label6->move(twipsToPixels(5304), twipsToPixels(3684));
+        Label7[0]->move(twipsToPixels(2832), twipsToPixels(1704));
+        Label7[1]->move(twipsToPixels(2832), twipsToPixels(1740));
+        Label3[0]->move(twipsToPixels(3924), twipsToPixels(3252));
+        Label3[1]->move(twipsToPixels(3936), twipsToPixels(3276));
+        Label2[0]->move(twipsToPixels(1008), twipsToPixels(3324));
+        Label2[1]->move(twipsToPixels(1032), twipsToPixels(3360));
+        Label5[0]->move(twipsToPixels(96), twipsToPixels(3904));
+        Label5[1]->move(twipsToPixels(144), twipsToPixels(3916));
+    }
+}
+
+void FrmTitle::Form_Activate() {
+    app_.state.currentWindow.reset();
+    unsetCursor();
+    resetMenuLabels();
+    setWindowTitle(QString::fromUtf8(productTitle));
+}
+
+void FrmTitle::Form_Unload() {
+    exitProgram(app_);
+}
+
+void FrmTitle::resetMenuLabels() {
+    for (MenuLabel* face : {Label5[1], Label2[0], Label7[0], Label3[0]})
+        setForeColour(face, black);
+    labelHighlighted = false;
+}
+
+void FrmTitle::highlight(MenuLabel* face) {
+    if (foreColour(face) != red) {
+        setForeColour(face, red);
+        labelHighlighted = true;
+    }
+}
+
+void FrmTitle::Image1_MouseMove() {
+    if (labelHighlighted)
+        resetMenuLabels();
+}
+
+void FrmTitle::Label2_MouseMove(int) {
+    highlight(Label2[0]);
+}
+void FrmTitle::Label3_MouseMove(int) {
+    highlight(Label3[0]);
+}
+void FrmTitle::Label5_MouseMove(int) {
+    highlight(Label5[1]);
+}
+void FrmTitle::Label7_MouseMove(int) {
+    highlight(Label7[0]);
+}
+
+void FrmTitle::Label2_Click(int) {
+    openLesson(noteTutorCode);
+}
+void FrmTitle::Label3_Click(int) {
+    openLesson(keyboardCode);
+}
+void FrmTitle::Label5_Click(int) {
+    openLesson(nameNoteCode);
+}
+void FrmTitle::Label7_Click(int) {
+    openLesson(chordCode);
+}
+
+void FrmTitle::mnu_note_Click() {
+    openLesson(noteTutorCode);
+}
+void FrmTitle::mnu_keyboard_Click() {
+    openLesson(keyboardCode);
+}
+void FrmTitle::mnu_name_note_Click() {
+    openLesson(nameNoteCode);
+}
+void FrmTitle::mnu_chord_Click() {
+    openLesson(chordCode);
+}
+
+void FrmTitle::openLesson(int windowCode) {
+    withHourglass([&] { showLessonFromMain(app_, windowCode); });
+}
+
+void FrmTitle::mnu_standard_Click() {
+    setNotation(music::standardNotation);
+}
+void FrmTitle::mnu_suzuki_Click() {
+    setNotation(music::solfeggioNotation);
+}
+
+void FrmTitle::setNotation(int notation) {
+    menus().item("mnu_suzuki")->setChecked(notation == music::solfeggioNotation);
+    menus().item("mnu_standard")->setChecked(notation == music::standardNotation);
+    app_.state.notation = notation;
+    music::buildNoteNames(app_.state.noteTable, notation);
+}
+
+} // namespace shell

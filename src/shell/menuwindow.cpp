@@ -1,0 +1,61 @@
+#include "shell/menuwindow.h"
+
+#include "shell/app.h"
+#include "shell/shutdown.h"
+#include "shell/soundswitch.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+
+namespace shell {
+
+MenuWindow::MenuWindow(App& app, int windowCode)
+    : app_(app), menus_(menuBar(), windowMenus(windowCode)) {
+    menus_.onClick("mnu_music", [this] { mnu_music_Click(); });
+    menus_.onClick("mnu_setup", [this] { mnu_setup_Click(); });
+    menus_.onClick("mnu_exit", [this] { mnu_exit_Click(); });
+    menus_.onClick("mnu_contents", [this] { mnu_contents_Click(); });
+    menus_.onClick("mnu_about", [this] { mnu_about_Click(); });
+}
+
+void MenuWindow::mnu_music_Click() {
+    toggleMusic(app_, menus_.item("mnu_music"));
+}
+
+void MenuWindow::mnu_setup_Click() {
+    // The Setup window joins with the stored sound settings.
+}
+
+void MenuWindow::mnu_exit_Click() {
+    exitProgram(app_);
+}
+
+void MenuWindow::mnu_contents_Click() {
+    // The help window joins with the navigation between lessons.
+}
+
+void MenuWindow::mnu_about_Click() {
+    // The About window joins with the navigation between lessons.
+}
+
+bool MenuWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    else if (event->type() == QEvent::WindowDeactivate)
+        Form_Deactivate();
+    return QMainWindow::event(event);
+}
+
+void MenuWindow::closeEvent(QCloseEvent* event) {
+    // The window decides in Form_Unload; it hides or unloads itself there.
+    event->ignore();
+    Form_Unload();
+}
+
+void MenuWindow::withHourglass(const std::function<void()>& work) {
+    setCursor(Qt::WaitCursor);
+    work();
+    unsetCursor();
+}
+
+} // namespace shell

@@ -1,0 +1,43 @@
+// Base of the five windows with the shared menu bar: File and Help items, activation and
+// closing routed to the window's handlers.
+#pragma once
+
+#include "shell/menubar.h"
+
+#include <QMainWindow>
+
+namespace shell {
+
+class App;
+
+class MenuWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    MenuWindow(App& app, int windowCode);
+
+    MenuBar& menus() { return menus_; }
+
+    void mnu_music_Click();
+    void mnu_setup_Click();
+    void mnu_exit_Click();
+    void mnu_contents_Click();
+    void mnu_about_Click();
+
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    // Closing with the title-bar close box.
+    virtual void Form_Unload() {}
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Shows the hourglass on this window while `work` runs.
+    void withHourglass(const std::function<void()>& work);
+
+    App& app_;
+
+  private:
+    MenuBar menus_;
+};
+
+} // namespace shell

@@ -1,0 +1,13 @@
+// Fixed names of the product.
+#pragma once
+
+namespace shell {
+
+inline constexpr const char* productTitle = "Klavorin for Windows";
+inline constexpr const char* versionText = "Version 3.02";
+inline constexpr const char* logFileName = "kvlog.txt";
+inline constexpr const char* helpFileName = "klvrn.hlp";
+inline constexpr const char* organisationName = "Zentrova Inc.";
+inline constexpr const char* applicationName = "Klavorin";
+
+} // namespace shell

@@ -1,0 +1,11 @@
+// Leaving the program: silence and close the sound devices, then end the process.
+#pragma once
+
+namespace shell {
+
+class App;
+
+void exitProgram(App& app);
+void closeSoundAndEnd(App& app);
+
+} // namespace shell

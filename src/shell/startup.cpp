@@ -1,0 +1,119 @@
+#include "shell/startup.h"
+
+#include "shell/app.h"
+#include "shell/frmsplash.h"
+#include "shell/frmtitle.h"
+#include "shell/product.h"
+
+#include "sound/soundsettings.h"
+#include "sound/theme.h"
+
+#include "music/notetable.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+
+namespace shell {
+
+namespace {
+
+QString currentDateAndTime() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale = QLocale::system();
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(now.time(), QLocale::LongFormat);
+}
+
+} // namespace
+
+bool startUp(App& app) {
+    app.helpFile = app.programFolder + QLatin1Char('/') + QLatin1String(helpFileName);
+    app.applicationTitle =
+        QString::fromUtf8(productTitle) + QLatin1Char(' ') + QString::fromUtf8(versionText);
+
+    app.state.logFile =
+        app.log.openLogFile(app.writableFolder + QLatin1Char('/') + QLatin1String(logFileName));
+    if (app.state.logFile != -1)
+        app.log.writeLog(QStringLiteral("Log file for ") + QString::fromUtf8(productTitle) +
+                         QLatin1Char(' ') + QString::fromUtf8(versionText) +
+                         QStringLiteral(" created ") + currentDateAndTime());
+
+    app.state.staffNoteOffset = 0;
+    measureDisplay(app);
+
+    const std::string title = app.applicationTitle.toStdString();
+    if (app.platform.instanceGuard->activateRunningInstance(title)) {
+        app.platform.process->end(0);
+        return false;
+    }
+    app.platform.instanceGuard->becomeRunningInstance(title, [&app] { restoreRunningWindow(app); });
+
+    app.frmSplash();
+    initialiseProgram(app);
+    app.frmTitle().show();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    sound::saveSoundSettings(app.sound);
+    return true;
+}
+
+void measureDisplay(App& app) {
+    app.platform.display->logicalDpiX(); // read as the original did; only the vertical value counts
+    if (app.platform.display->logicalDpiY() == 96) {
+        app.state.largeFonts = 0;
+        app.log.writeLog(QStringLiteral("System Display set to SMALL fonts."));
+    } else {
+        app.state.largeFonts = 1;
+        app.log.writeLog(QStringLiteral("System Display set to LARGE fonts."));
+    }
+}
+
+void initialiseProgram(App& app) {
+    AppState& state = app.state;
+    state.notation = music::standardNotation;
+    state.lastInversionOption = 99;
+    state.lastRangeOption = 99;
+    state.midiOutHandle = 0;
+    state.inputErrorShown = 0;
+
+    music::buildNoteNames(state.noteTable, state.notation);
+
+    app.frmSplash().setCursor(Qt::WaitCursor);
+    startSound(app);
+
+    app.frmTitle().menus().item("mnu_suzuki")->setChecked(false);
+    app.frmTitle().menus().item("mnu_standard")->setChecked(true);
+    state.musicOn = true;
+}
+
+void startSound(App& app) {
+    app.state.musicOn = true;
+    sound::playTheme(app.sound, "opening.mid");
+    FrmSplash& splash = app.frmSplash();
+    splash.show();
+    splash.repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    loadHiddenWindows(app);
+    sound::loadSoundSettings(app.sound);
+    sound::waitForThemeEnd(app.sound);
+    splash.hide();
+    app.unloadSplash();
+    app.output.openMidiOutput();
+}
+
+void loadHiddenWindows(App& app) {
+    app.frmTitle();
+}
+
+void restoreRunningWindow(App& app) {
+    QWidget* window = app.activeWindow();
+    if (!window || !window->isVisible())
+        window = &app.frmTitle();
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace shell

@@ -1,0 +1,7 @@
+#include "sound/midiinput.h"
+
+namespace sound {
+
+void closeMidiInput(SoundContext&) {}
+
+} // namespace sound

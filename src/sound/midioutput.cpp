@@ -1,0 +1,78 @@
+#include "sound/midioutput.h"
+#include "sound/midipacking.h"
+
+namespace sound {
+
+MidiOutput::MidiOutput(shell::AppState& state, platform::MidiOut& device, platform::Clock& clock,
+                       shell::Messages& messages, shell::LogFile& log)
+    : state_(state), device_(device), clock_(clock), messages_(messages), log_(log) {}
+
+void MidiOutput::openMidiOutput() {
+    device_.close(state_.midiOutHandle);
+    state_.midiOutHandle = 0;
+    const int rc = device_.open(state_.midiOutDeviceId, &state_.midiOutHandle);
+    const int n = countMidiOutDevices();
+    if (rc != 0 && n != 0) {
+        log_.writeLog("Device Opened ERR - midiOutOpen (opening port) returned:" +
+                      shell::formatLogNumber(rc));
+        log_.writeLog("Device Opened ERR - GetMidiOutPut (number devices) returned:" +
+                      shell::formatLogNumber(n));
+        messages_.showMessage(1002);
+        if (enableSetupControls)
+            enableSetupControls();
+        state_.midiOutOk = false;
+    } else if (n == 0) {
+        state_.midiOutOk = false;
+        messages_.showMessage(1014);
+        log_.writeLog(QStringLiteral("GetMidiOutput returned 0, no MIDI devices recognized"));
+        if (enableSetupControls)
+            enableSetupControls();
+    } else {
+        log_.writeLog("Device Opened OK - midiOutOpen (opening port) returned:" +
+                      shell::formatLogNumber(rc));
+        log_.writeLog("Device Opened OK - GetMidiOutPut (number devices) returned:" +
+                      shell::formatLogNumber(n));
+        state_.midiOutOk = true;
+        resetAndSend(programChangeStatus, 0, 0);
+    }
+}
+
+void MidiOutput::noteOn(int note) {
+    state_.lastNote = note;
+    if (state_.musicOn)
+        device_.shortMessage(state_.midiOutHandle, noteOnMessage(note));
+}
+
+void MidiOutput::noteOff() {
+    device_.shortMessage(state_.midiOutHandle, noteOffMessage(state_.lastNote));
+}
+
+void MidiOutput::resetAndSend(int status, int data1, int data2) {
+    device_.reset(state_.midiOutHandle);
+    device_.shortMessage(state_.midiOutHandle, packMessage(status, data1, data2));
+}
+
+void MidiOutput::allNotesOff() {
+    device_.reset(state_.midiOutHandle);
+}
+
+void MidiOutput::sendShortMessage(std::uint32_t packed) {
+    device_.shortMessage(state_.midiOutHandle, packed);
+}
+
+int MidiOutput::countMidiOutDevices() {
+    return device_.deviceCount();
+}
+
+void MidiOutput::closeMidiOutput() {
+    device_.close(state_.midiOutHandle);
+    state_.midiOutHandle = 0;
+}
+
+void MidiOutput::waitSeconds(double seconds) {
+    const double end = clock_.seconds() + seconds;
+    for (double now = clock_.seconds(); end > now; now = clock_.seconds())
+        clock_.processEventsFor(end - now);
+}
+
+} // namespace sound

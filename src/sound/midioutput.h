@@ -1,0 +1,47 @@
+// The MIDI output: opening the device, the notes and program changes sent on it, and the
+// timed wait between notes.
+#pragma once
+
+#include "shell/appstate.h"
+#include "shell/logfile.h"
+#include "shell/messages.h"
+
+#include "platform/clock.h"
+#include "platform/midiout.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace sound {
+
+class MidiOutput {
+  public:
+    MidiOutput(shell::AppState& state, platform::MidiOut& device, platform::Clock& clock,
+               shell::Messages& messages, shell::LogFile& log);
+
+    // Called when an open fails, so that another device can be chosen.
+    std::function<void()> enableSetupControls;
+
+    void openMidiOutput();
+    void noteOn(int note);
+    void noteOff();
+    // Resets the output, then sends status + data1 * 256 + data2 * 65536.
+    void resetAndSend(int status, int data1, int data2);
+    // Silences every sounding note.
+    void allNotesOff();
+    // Sends a packed message as it is, e.g. the note-off of a chord note.
+    void sendShortMessage(std::uint32_t packed);
+    int countMidiOutDevices();
+    void closeMidiOutput();
+    // Waits while window events keep being processed.
+    void waitSeconds(double seconds);
+
+  private:
+    shell::AppState& state_;
+    platform::MidiOut& device_;
+    platform::Clock& clock_;
+    shell::Messages& messages_;
+    shell::LogFile& log_;
+};
+
+} // namespace sound

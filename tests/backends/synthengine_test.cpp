@@ -1,0 +1,143 @@
+// The built-in synthesiser with the real SoundFont, rendered offline.
+#include "platform/synthengine.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using platform::SynthEngine;
+
+constexpr int sampleRate = 48000;
+constexpr double audibleDb = -60.0;
+constexpr double silentDb = -80.0;
+
+// Per-frame magnitude of the louder channel.
+std::vector<float> render(SynthEngine& engine, int frames)
+{
+    std::vector<float> left(static_cast<std::size_t>(frames)), right(left.size()), level(left.size());
+    engine.render(left.data(), right.data(), frames);
+    for (std::size_t i = 0; i < level.size(); ++i)
+        level[i] = std::max(std::fabs(left[i]), std::fabs(right[i]));
+    return level;
+}
+
+double toDb(float level) { return 20.0 * std::log10(std::max(level, 1e-12f)); }
+
+double peakDb(const std::vector<float>& level, std::size_t from = 0)
+{
+    from = std::min(from, level.size());
+    return toDb(*std::max_element(level.begin() + static_cast<std::ptrdiff_t>(from), level.end()));
+}
+
+// Level of the last tenth of a second after rendering the given time.
+double tailDbAfter(SynthEngine& engine, double seconds)
+{
+    const auto level = render(engine, static_cast<int>(seconds * sampleRate));
+    return peakDb(level, level.size() - sampleRate / 10);
+}
+
+class SynthEngineTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string path = SynthEngine::findSoundFont();
+        std::error_code ec;
+        if (path.empty() || !std::filesystem::exists(path, ec))
+            GTEST_SKIP() << "no General MIDI SoundFont on this machine";
+        engine = SynthEngine::create(path);
+        ASSERT_NE(engine, nullptr) << path;
+    }
+    std::unique_ptr<SynthEngine> engine;
+};
+
+TEST_F(SynthEngineTest, NoteOnSoundsAtOnceAndKeepsSounding)
+{
+    EXPECT_LT(peakDb(render(*engine, 4800)), -100.0) << "silent before any note";
+
+    ASSERT_TRUE(engine->send(0x00643C90)); // note on 60, velocity 100, channel 1
+    const auto level = render(*engine, 1024);
+    const auto first = std::find_if(level.begin(), level.end(),
+                                    [](float v) { return toDb(v) > audibleDb; });
+    ASSERT_NE(first, level.end()) << "note-on never became audible";
+    EXPECT_LT(first - level.begin(), 300) << "samples before the note is audible";
+
+    // Without a reset the note is still clearly sounding later on.
+    EXPECT_GT(tailDbAfter(*engine, 0.75), -50.0);
+}
+
+struct ResetCase {
+    const char* name;
+    std::vector<std::uint32_t> before; // sent ahead of the notes
+};
+
+class SynthResetTest : public SynthEngineTest, public testing::WithParamInterface<ResetCase> {};
+
+TEST_P(SynthResetTest, ResetSilencesNotesOnEveryChannel)
+{
+    for (std::uint32_t message : GetParam().before)
+        ASSERT_TRUE(engine->send(message));
+    ASSERT_TRUE(engine->send(0x00643C90)); // channel 1
+    ASSERT_TRUE(engine->send(0x0064409F)); // channel 16
+    ASSERT_GT(peakDb(render(*engine, sampleRate / 10)), audibleDb);
+
+    engine->allNotesOff();
+    EXPECT_LT(tailDbAfter(*engine, 0.75), silentDb);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SynthResetTest,
+    testing::Values(ResetCase{"plainNotes", {}},
+                    ResetCase{"sustainPedalHeld", {0x007F40B0, 0x007F40BF}}),
+    [](const testing::TestParamInfo<ResetCase>& info) { return info.param.name; });
+
+TEST_F(SynthEngineTest, MalformedMessagesAreRefusedAndSoundNothing)
+{
+    const std::uint32_t malformed[] = {
+        0x00643C40, // no status byte
+        0x00E43C90, // velocity with the top bit set
+        0x00BC8090, // note number with the top bit set
+        0x000000F0, // system exclusive cannot be a short message
+    };
+    for (std::uint32_t message : malformed)
+        EXPECT_FALSE(engine->send(message)) << std::hex << message;
+    EXPECT_LT(peakDb(render(*engine, 4800)), -100.0);
+}
+
+TEST(SynthEngineFiles, MissingOrDamagedSoundFontGivesNoEngine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return dir.filePath(name).toStdString();
+    };
+    // A RIFF header that claims to be a SoundFont, followed by nonsense chunk sizes.
+    QByteArray fakeHeader("RIFF\xff\xff\x00\x00sfbkLIST\xff\xff\xff\x7fINFOifil", 28);
+    fakeHeader.append(QByteArray(200, '\x5a'));
+
+    std::vector<std::string> paths = {
+        dir.filePath("absent.sf2").toStdString(),
+        write("empty.sf2", {}),
+        write("garbage.sf2", QByteArray(4096, '\x17')),
+        write("header.sf2", fakeHeader),
+        dir.path().toStdString(), // a folder
+    };
+    QFile real(QString::fromStdString(SynthEngine::findSoundFont()));
+    if (real.open(QIODevice::ReadOnly))
+        paths.push_back(write("truncated.sf2", real.read(300000)));
+
+    for (const std::string& path : paths)
+        EXPECT_EQ(SynthEngine::create(path), nullptr) << path;
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "support/apptestbase.h"
+
+#include <QFile>
+
+namespace testing_support {
+
+AppTest::AppTest() : savedHome_(qgetenv("KLAVORIN_HOME")) {
+    qputenv("KLAVORIN_HOME", folder.path().toLocal8Bit());
+}
+
+AppTest::~AppTest() {
+    app.reset();
+    qputenv("KLAVORIN_HOME", savedHome_);
+}
+
+shell::App& AppTest::makeApp() {
+    app = std::make_unique<shell::App>(test.platform);
+    return *app;
+}
+
+void AppTest::createFile(const QString& name, const QByteArray& content) {
+    QFile file(programFile(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace testing_support

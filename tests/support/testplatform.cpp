@@ -1,0 +1,121 @@
+#include "support/testplatform.h"
+
+#include <QCoreApplication>
+
+namespace testing_support {
+
+std::string RecordingMidiOut::deviceName(int id) {
+    return id >= 0 && id < deviceCount() ? devices[id] : std::string();
+}
+
+double RecordingMidiOut::now() const {
+    return clock ? clock->seconds() : 0.0;
+}
+
+int RecordingMidiOut::open(int deviceId, platform::MidiOutHandle* handle) {
+    *handle = 0;
+    events.push_back({Event::Open, 0, static_cast<std::uint32_t>(deviceId), now()});
+    if (devices.empty() || deviceId < -1 || deviceId >= deviceCount())
+        return platform::midiErrBadDeviceId;
+    if (openResult != platform::midiOk)
+        return openResult;
+    *handle = nextHandle_++;
+    events.back().handle = *handle;
+    return platform::midiOk;
+}
+
+int RecordingMidiOut::shortMessage(platform::MidiOutHandle handle, std::uint32_t packed) {
+    events.push_back({Event::Message, handle, packed, now()});
+    return handle ? platform::midiOk : platform::midiErrInvalidHandle;
+}
+
+int RecordingMidiOut::reset(platform::MidiOutHandle handle) {
+    events.push_back({Event::Reset, handle, 0, now()});
+    return handle ? platform::midiOk : platform::midiErrInvalidHandle;
+}
+
+int RecordingMidiOut::close(platform::MidiOutHandle handle) {
+    events.push_back({Event::Close, handle, 0, now()});
+    return handle ? platform::midiOk : platform::midiErrInvalidHandle;
+}
+
+std::vector<std::uint32_t> RecordingMidiOut::messages() const {
+    std::vector<std::uint32_t> out;
+    for (const auto& e : events)
+        if (e.kind == Event::Message)
+            out.push_back(e.packed);
+    return out;
+}
+
+int RecordingMidiOut::resetCount() const {
+    int n = 0;
+    for (const auto& e : events)
+        n += e.kind == Event::Reset;
+    return n;
+}
+
+int ScriptedSequencer::sendCommand(const std::string& command, std::string* reply) {
+    commands.push_back(command);
+    if (reply) {
+        reply->clear();
+        if (command == "status sq position" && !positionReplies.empty()) {
+            *reply = positionReplies.front();
+            positionReplies.pop_front();
+        }
+    }
+    const auto it = results.find(command);
+    return it == results.end() ? 0 : it->second;
+}
+
+void VirtualClock::processEventsFor(double maxSeconds) {
+    QCoreApplication::processEvents();
+    if (maxSeconds > 0)
+        now += maxSeconds;
+}
+
+double ScriptedRandom::next() {
+    if (values.empty())
+        return 0.0;
+    const double v = values.front();
+    values.pop_front();
+    return v;
+}
+
+bool FakeInstanceGuard::activateRunningInstance(const std::string& title) {
+    activated.push_back(title);
+    return anotherRunning;
+}
+
+void FakeInstanceGuard::becomeRunningInstance(const std::string&, std::function<void()> cb) {
+    onActivate = std::move(cb);
+}
+
+TestPlatform::TestPlatform() {
+    auto m = std::make_unique<RecordingMidiOut>();
+    auto s = std::make_unique<ScriptedSequencer>();
+    auto b = std::make_unique<RecordingMessageBoxes>();
+    auto d = std::make_unique<FixedDisplay>();
+    auto c = std::make_unique<VirtualClock>();
+    auto r = std::make_unique<ScriptedRandom>();
+    auto g = std::make_unique<FakeInstanceGuard>();
+    auto p = std::make_unique<RecordingProcess>();
+    midiOut = m.get();
+    sequencer = s.get();
+    messageBoxes = b.get();
+    display = d.get();
+    clock = c.get();
+    random = r.get();
+    instanceGuard = g.get();
+    process = p.get();
+    midiOut->clock = clock;
+    platform.midiOut = std::move(m);
+    platform.sequencer = std::move(s);
+    platform.messageBoxes = std::move(b);
+    platform.display = std::move(d);
+    platform.clock = std::move(c);
+    platform.random = std::move(r);
+    platform.instanceGuard = std::move(g);
+    platform.process = std::move(p);
+}
+
+} // namespace testing_support

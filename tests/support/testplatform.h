@@ -1,0 +1,123 @@
+// Test doubles of every platform service, and a platform assembled from them.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A MIDI output that records every call with the virtual time at which it happened.
+class RecordingMidiOut final : public platform::MidiOut {
+  public:
+    struct Event {
+        enum Kind { Open, Message, Reset, Close } kind;
+        platform::MidiOutHandle handle;
+        std::uint32_t packed; // Message: the packed value; Open: the device id
+        double time;
+    };
+
+    std::vector<std::string> devices{"Built-in Synthesiser"};
+    int openResult = platform::midiOk; // returned by open() when the id is valid
+    std::vector<Event> events;
+    platform::Clock* clock = nullptr; // time stamps, when set
+
+    int deviceCount() override { return static_cast<int>(devices.size()); }
+    std::string deviceName(int id) override;
+    int open(int deviceId, platform::MidiOutHandle* handle) override;
+    int shortMessage(platform::MidiOutHandle handle, std::uint32_t packed) override;
+    int reset(platform::MidiOutHandle handle) override;
+    int close(platform::MidiOutHandle handle) override;
+
+    // The packed messages only, in order.
+    std::vector<std::uint32_t> messages() const;
+    int resetCount() const;
+    void clear() { events.clear(); }
+
+  private:
+    double now() const;
+    platform::MidiOutHandle nextHandle_ = 100;
+};
+
+class ScriptedSequencer final : public platform::Sequencer {
+  public:
+    std::vector<std::string> commands;
+    std::map<std::string, int> results;      // by command; 0 when absent
+    std::deque<std::string> positionReplies; // answers to "status sq position"
+    int sendCommand(const std::string& command, std::string* reply) override;
+};
+
+class RecordingMessageBoxes final : public platform::MessageBoxes {
+  public:
+    struct Box {
+        std::string text, caption;
+        platform::MessageIcon icon;
+    };
+    std::vector<Box> boxes;
+    void show(const std::string& text, const std::string& caption,
+              platform::MessageIcon icon) override {
+        boxes.push_back({text, caption, icon});
+    }
+};
+
+class FixedDisplay final : public platform::Display {
+  public:
+    int dpiX = 96, dpiY = 96;
+    int logicalDpiX() override { return dpiX; }
+    int logicalDpiY() override { return dpiY; }
+};
+
+// Virtual time: waits advance it at once, after processing the pending window events.
+class VirtualClock final : public platform::Clock {
+  public:
+    double now = 1000.0;
+    double seconds() override { return now; }
+    void processEventsFor(double maxSeconds) override;
+    void sleepMilliseconds(int ms) override { now += ms / 1000.0; }
+};
+
+class ScriptedRandom final : public platform::Random {
+  public:
+    std::deque<double> values; // drawn in order; 0 once empty
+    int reseeds = 0;
+    void reseed() override { ++reseeds; }
+    double next() override;
+};
+
+class FakeInstanceGuard final : public platform::InstanceGuard {
+  public:
+    bool anotherRunning = false;
+    std::vector<std::string> activated;
+    std::function<void()> onActivate;
+    bool activateRunningInstance(const std::string& title) override;
+    void becomeRunningInstance(const std::string& title, std::function<void()> cb) override;
+};
+
+class RecordingProcess final : public platform::Process {
+  public:
+    bool ended = false;
+    int exitCode = -1;
+    void end(int code) override {
+        ended = true;
+        exitCode = code;
+    }
+};
+
+// A platform of doubles with typed access to each.
+struct TestPlatform {
+    TestPlatform();
+    platform::Platform platform;
+    RecordingMidiOut* midiOut;
+    ScriptedSequencer* sequencer;
+    RecordingMessageBoxes* messageBoxes;
+    FixedDisplay* display;
+    VirtualClock* clock;
+    ScriptedRandom* random;
+    FakeInstanceGuard* instanceGuard;
+    RecordingProcess* process;
+};
+
+} // namespace testing_support

@@ -1,0 +1,141 @@
+#include "support/apptestbase.h"
+
+#include "shell/frmtitle.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
+
+#include "sound/midipacking.h"
+
+#include <QFile>
+
+using testing_support::AppTest;
+using Event = testing_support::RecordingMidiOut::Event;
+
+namespace {
+
+class StartUpTest : public AppTest {
+  protected:
+    QStringList logLines() {
+        QFile file(programFile("kvlog.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+        lines.removeAll(QString());
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST_F(StartUpTest, NormalStartShowsTheMainWindowWithSoundOn) {
+    createFile("kvlog.txt", "old run\r\n");
+    makeApp();
+    ASSERT_TRUE(shell::startUp(*app));
+    EXPECT_EQ(app->applicationTitle, "Klavorin for Windows Version 3.02");
+    EXPECT_TRUE(app->frmTitle().isVisible());
+    EXPECT_FALSE(app->splashLoaded());
+    EXPECT_TRUE(app->state.musicOn);
+    EXPECT_TRUE(app->state.midiOutOk);
+    EXPECT_EQ(app->state.notation, 1);
+    EXPECT_EQ(app->state.noteTable[24].name, "C");
+    EXPECT_TRUE(app->frmTitle().menus().item("mnu_standard")->isChecked());
+    EXPECT_FALSE(app->frmTitle().menus().item("mnu_suzuki")->isChecked());
+    EXPECT_TRUE(test.messageBoxes->boxes.empty());
+    EXPECT_EQ(test.midiOut->messages(), std::vector<std::uint32_t>{0xC0u});
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("Log file for Klavorin for Windows Version 3.02 created "))
+        << lines[0].toStdString();
+    EXPECT_GT(lines[0].size(),
+              QString("Log file for Klavorin for Windows Version 3.02 created ").size());
+    EXPECT_EQ(lines[1], "System Display set to SMALL fonts.");
+    EXPECT_EQ(lines[2], "Device Opened OK - midiOutOpen (opening port) returned: 0");
+}
+
+TEST_F(StartUpTest, WithoutLogFileNothingIsCreated) {
+    makeApp();
+    ASSERT_TRUE(shell::startUp(*app));
+    EXPECT_FALSE(QFile::exists(programFile("kvlog.txt")));
+    EXPECT_EQ(app->state.logFile, -1);
+}
+
+TEST_F(StartUpTest, DisplayMeasurementUsesTheVerticalValueOnly) {
+    struct Row {
+        int x, y, largeFonts;
+        const char* line;
+    };
+    const Row rows[] = {{96, 96, 0, "System Display set to SMALL fonts."},
+                        {120, 96, 0, "System Display set to SMALL fonts."},
+                        {96, 120, 1, "System Display set to LARGE fonts."},
+                        {144, 144, 1, "System Display set to LARGE fonts."}};
+    for (const Row& row : rows) {
+        createFile("kvlog.txt");
+        makeApp();
+        app->state.logFile = app->log.openLogFile(programFile("kvlog.txt"));
+        test.display->dpiX = row.x;
+        test.display->dpiY = row.y;
+        shell::measureDisplay(*app);
+        EXPECT_EQ(app->state.largeFonts, row.largeFonts) << row.y;
+        EXPECT_EQ(logLines(), QStringList({row.line})) << row.y;
+    }
+}
+
+TEST_F(StartUpTest, SecondInstanceRestoresTheFirstAndEndsWithoutSplash) {
+    test.instanceGuard->anotherRunning = true;
+    makeApp();
+    EXPECT_FALSE(shell::startUp(*app));
+    EXPECT_EQ(test.instanceGuard->activated,
+              std::vector<std::string>{"Klavorin for Windows Version 3.02"});
+    EXPECT_TRUE(test.process->ended);
+    EXPECT_EQ(test.process->exitCode, 0);
+    EXPECT_FALSE(app->splashLoaded());
+    EXPECT_FALSE(app->titleLoaded());
+    EXPECT_TRUE(test.midiOut->events.empty());
+}
+
+TEST_F(StartUpTest, NoMidiDeviceShows1014AndStillShowsTheMainWindow) {
+    test.midiOut->devices.clear();
+    makeApp();
+    ASSERT_TRUE(shell::startUp(*app));
+    ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
+    EXPECT_EQ(test.messageBoxes->boxes[0].text,
+              "No MIDI devices found, please check that your sound card is setup for MIDI "
+              "output.\nError Code:1014");
+    EXPECT_TRUE(app->frmTitle().isVisible());
+    EXPECT_FALSE(app->state.midiOutOk);
+    app->frmTitle().mnu_music_Click(); // unchecks
+    app->frmTitle().mnu_music_Click(); // checks again, yet there is no device
+    EXPECT_FALSE(app->state.musicOn);
+}
+
+TEST_F(StartUpTest, ExitResetsSelectsPianoWaitsOneSecondThenCloses) {
+    makeApp();
+    ASSERT_TRUE(shell::startUp(*app));
+    test.midiOut->clear();
+    const double start = test.clock->now;
+    app->frmTitle().mnu_exit_Click();
+
+    const auto& e = test.midiOut->events;
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].kind, Event::Reset);
+    EXPECT_EQ(e[1].kind, Event::Message);
+    EXPECT_EQ(e[1].packed, sound::programChangeMessage(0));
+    EXPECT_EQ(e[2].kind, Event::Close);
+    EXPECT_DOUBLE_EQ(e[1].time, start);
+    EXPECT_GE(e[2].time - e[1].time, 1.0);
+    EXPECT_EQ(test.sequencer->commands.back(), "close sq");
+    EXPECT_FALSE(app->frmTitle().isVisible());
+    EXPECT_TRUE(test.process->ended);
+    EXPECT_EQ(test.process->exitCode, 0);
+}
+
+TEST_F(StartUpTest, ClosingTheMainWindowExitsOnceEvenWhenAskedTwice) {
+    makeApp();
+    ASSERT_TRUE(shell::startUp(*app));
+    test.midiOut->clear();
+    app->frmTitle().close();
+    app->frmTitle().mnu_exit_Click();
+    EXPECT_TRUE(test.process->ended);
+    EXPECT_EQ(test.midiOut->resetCount(), 1);
+}
