@@ -1,4 +1,5 @@
 // Klavorin: a desktop program that teaches the piano keyboard and elementary music theory.
+#include "lessons/lessonwindows.h"
 #include "shell/app.h"
 #include "shell/product.h"
 #include "shell/startup.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
 
     auto platform = platform::makeRealPlatform();
     shell::App app(*platform);
+    lessons::registerLessonWindows(app);
     if (!shell::startUp(app))
         return 0;
     return QApplication::exec();

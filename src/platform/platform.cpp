@@ -14,6 +14,11 @@ std::unique_ptr<Platform> makeRealPlatform() {
     p->random = makeTwisterRandom();
     p->instanceGuard = makeLocalSocketGuard();
     p->process = makeImmediateExit();
+    p->systemRegistry = makeAbsentSystemRegistry();
+    p->programs = makeDetachedPrograms();
+    p->helpEngine = makeWindowHelpEngine();
+    p->registry = makeSettingsRegistry();
+    p->midiIn = makeRealMidiIn();
     return p;
 }
 

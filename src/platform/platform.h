@@ -3,12 +3,17 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/helpengine.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
+#include "platform/midiin.h"
 #include "platform/midiout.h"
 #include "platform/process.h"
+#include "platform/programs.h"
 #include "platform/random.h"
+#include "platform/registry.h"
 #include "platform/sequencer.h"
+#include "platform/systemregistry.h"
 
 #include <memory>
 
@@ -23,6 +28,11 @@ struct Platform {
     std::unique_ptr<Random> random;
     std::unique_ptr<InstanceGuard> instanceGuard;
     std::unique_ptr<Process> process;
+    std::unique_ptr<SystemRegistry> systemRegistry;
+    std::unique_ptr<Programs> programs;
+    std::unique_ptr<HelpEngine> helpEngine;
+    std::unique_ptr<SettingsRegistry> registry;
+    std::unique_ptr<MidiIn> midiIn;
 };
 
 // The real services of this machine. Needs a QApplication.

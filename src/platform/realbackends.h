@@ -13,5 +13,11 @@ std::unique_ptr<Clock> makeSteadyClock();
 std::unique_ptr<Random> makeTwisterRandom();
 std::unique_ptr<InstanceGuard> makeLocalSocketGuard();
 std::unique_ptr<Process> makeImmediateExit();
+std::unique_ptr<SystemRegistry> makeAbsentSystemRegistry();
+std::unique_ptr<Programs> makeDetachedPrograms();
+std::unique_ptr<HelpEngine> makeWindowHelpEngine();
+// The user's settings of the program, or those of the file at `filePath` when one is given.
+std::unique_ptr<SettingsRegistry> makeSettingsRegistry(const std::string& filePath = {});
+std::unique_ptr<MidiIn> makeRealMidiIn();
 
 } // namespace platform

@@ -18,8 +18,7 @@ constexpr std::uint8_t allNotesOffController = 123;
 constexpr int channelCount = 16;
 
 // Backend failures end as return codes; nothing is thrown past this layer.
-template <typename F> int guarded(F&& f) noexcept
-{
+template <typename F> int guarded(F&& f) noexcept {
     try {
         return f();
     } catch (const std::bad_alloc&) {
@@ -30,7 +29,8 @@ template <typename F> int guarded(F&& f) noexcept
 }
 
 class RealMidiOut final : public MidiOut {
-public:
+  public:
+    ~RealMidiOut() override;
     int deviceCount() override;
     std::string deviceName(int deviceId) override;
     int open(int deviceId, MidiOutHandle* handle) override;
@@ -38,19 +38,22 @@ public:
     int reset(MidiOutHandle handle) override;
     int close(MidiOutHandle handle) override;
 
-private:
+  private:
     struct Device {
         std::string name;
         std::optional<MidiPort> port; // none: the synthesiser
     };
     struct Opened {
-        std::unique_ptr<MidiPortOut> port; // null: the synthesiser
+        std::unique_ptr<MidiPortOut> port; // null: the synthesiser, unless lost
+        bool lost = false;                 // its JACK server went away
     };
 
     void refresh();
+    void abandonLostJackClients();
     SynthDevice* synth();
 
     bool synthTried_ = false;
+    bool synthRetry_ = false; // once, after its JACK server went away
     std::unique_ptr<SynthDevice> synth_;
     MidiPortList ports_;
     std::vector<Device> devices_;
@@ -59,22 +62,54 @@ private:
     std::map<MidiOutHandle, Opened> open_; // last: ports close before the rest goes
 };
 
-// Loading the SoundFont is the costly part, so it happens once and is kept.
-SynthDevice* RealMidiOut::synth()
-{
-    if (!synthTried_) {
-        synthTried_ = true;
-        synth_ = SynthDevice::create(SynthEngine::create(SynthEngine::findSoundFont()));
+RealMidiOut::~RealMidiOut() {
+    try {
+        if (ports_.jackServerLost())
+            abandonLostJackClients();
+    } catch (...) {
     }
-    return synth_.get();
 }
 
-void RealMidiOut::refresh()
-{
+// Loading the SoundFont is the costly part, so it happens once and is kept.
+SynthDevice* RealMidiOut::synth() {
+    if (!synthTried_) {
+        synthTried_ = true;
+        if (auto engine = SynthEngine::create(SynthEngine::findSoundFont())) {
+            synth_ = std::make_unique<SynthDevice>(std::move(engine));
+            if (!synth_->start())
+                synth_.reset();
+        }
+    } else if (synth_ && synthRetry_) {
+        synthRetry_ = false;
+        synth_->start();
+    }
+    return synth_ && synth_->isRunning() ? synth_.get() : nullptr;
+}
+
+// Every client of a lost JACK server is let go unclosed: see MidiPortList::jackServerLost().
+void RealMidiOut::abandonLostJackClients() {
+    for (auto& [handle, opened] : open_) {
+        if (opened.port && opened.port->api() == MidiApi::Jack) {
+            opened.port.reset();
+            opened.lost = true;
+        }
+    }
+    if (synth_ && synth_->driverName() == "jack") {
+        synth_->abandonJackDriver();
+        synthRetry_ = true;
+    }
+    ports_.abandonLostJackServer();
+}
+
+void RealMidiOut::refresh() {
+    if (ports_.jackServerLost())
+        abandonLostJackClients();
+    // Ports first: the JACK watch must be connected before the synthesiser's JACK client is.
+    std::vector<MidiPort> ports = ports_.outputs();
     std::vector<Device> devices;
     if (synth())
         devices.push_back({synthDeviceName, std::nullopt});
-    for (MidiPort& port : ports_.outputs()) {
+    for (MidiPort& port : ports) {
         std::string name = port.name;
         devices.push_back({std::move(name), std::move(port)});
     }
@@ -82,16 +117,14 @@ void RealMidiOut::refresh()
     listed_ = true;
 }
 
-int RealMidiOut::deviceCount()
-{
+int RealMidiOut::deviceCount() {
     return guarded([&] {
         refresh();
         return static_cast<int>(devices_.size());
     });
 }
 
-std::string RealMidiOut::deviceName(int deviceId)
-{
+std::string RealMidiOut::deviceName(int deviceId) {
     try {
         if (!listed_)
             refresh();
@@ -103,8 +136,7 @@ std::string RealMidiOut::deviceName(int deviceId)
     }
 }
 
-int RealMidiOut::open(int deviceId, MidiOutHandle* handle)
-{
+int RealMidiOut::open(int deviceId, MidiOutHandle* handle) {
     if (!handle)
         return midiErrInvalidParam;
     *handle = 0;
@@ -129,8 +161,7 @@ int RealMidiOut::open(int deviceId, MidiOutHandle* handle)
     });
 }
 
-int RealMidiOut::shortMessage(MidiOutHandle handle, std::uint32_t packed)
-{
+int RealMidiOut::shortMessage(MidiOutHandle handle, std::uint32_t packed) {
     return guarded([&] {
         const auto it = open_.find(handle);
         if (it == open_.end())
@@ -138,6 +169,8 @@ int RealMidiOut::shortMessage(MidiOutHandle handle, std::uint32_t packed)
         const ShortMessage m = unpackShortMessage(packed);
         if (m.size == 0)
             return midiErrInvalidParam;
+        if (it->second.lost)
+            return midiErrNoDriver;
         if (!it->second.port) {
             synth_->engine().send(packed);
             return midiOk;
@@ -146,12 +179,13 @@ int RealMidiOut::shortMessage(MidiOutHandle handle, std::uint32_t packed)
     });
 }
 
-int RealMidiOut::reset(MidiOutHandle handle)
-{
+int RealMidiOut::reset(MidiOutHandle handle) {
     return guarded([&] {
         const auto it = open_.find(handle);
         if (it == open_.end())
             return midiErrInvalidHandle;
+        if (it->second.lost)
+            return midiErrNoDriver;
         if (!it->second.port) {
             synth_->engine().allNotesOff();
             return midiOk;
@@ -170,13 +204,14 @@ int RealMidiOut::reset(MidiOutHandle handle)
     });
 }
 
-int RealMidiOut::close(MidiOutHandle handle)
-{
+int RealMidiOut::close(MidiOutHandle handle) {
     return guarded([&] { return open_.erase(handle) ? midiOk : midiErrInvalidHandle; });
 }
 
 } // namespace
 
-std::unique_ptr<MidiOut> makeRealMidiOut() { return std::make_unique<RealMidiOut>(); }
+std::unique_ptr<MidiOut> makeRealMidiOut() {
+    return std::make_unique<RealMidiOut>();
+}
 
 } // namespace platform

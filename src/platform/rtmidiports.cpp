@@ -1,5 +1,6 @@
 // RtMidi output ports: ALSA through a kept RtMidi client, JACK through a kept libjack client.
 #include "platform/rtmidiports.h"
+#include "platform/jacklog.h"
 #include "platform/midiout.h"
 
 #include <QLoggingCategory>
@@ -8,7 +9,6 @@
 #include <rtmidi/RtMidi.h>
 
 #include <filesystem>
-#include <mutex>
 
 namespace platform {
 
@@ -20,58 +20,47 @@ constexpr char outputPortName[] = "Klavorin Output";
 constexpr char jackWatchName[] = "Klavorin Ports";
 constexpr char alsaSequencerDevice[] = "/dev/snd/seq";
 
-bool isOwnPort(const std::string& name) { return name.find(midiClientName) != std::string::npos; }
+bool isOwnPort(const std::string& name) {
+    return name.find(midiClientName) != std::string::npos;
+}
 
 // Without a callback RtMidi prints its warnings and throws on its errors.
-void recordError(RtMidiError::Type type, const std::string& text, void* failed)
-{
+void recordError(RtMidiError::Type type, const std::string& text, void* failed) {
     qCDebug(lcPorts, "%s", text.c_str());
     if (failed && type != RtMidiError::DEBUG_WARNING)
         *static_cast<bool*>(failed) = true;
 }
 
-void logJack(const char* message) { qCDebug(lcPorts, "jack: %s", message); }
-
-// A missing JACK server is the usual case, not worth several lines on stderr each refresh.
-void quietJack()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        jack_set_error_function(logJack);
-        jack_set_info_function(logJack);
-    });
+void markLost(void* lost) {
+    static_cast<std::atomic<bool>*>(lost)->store(true);
 }
-
-void markLost(void* lost) { static_cast<std::atomic<bool>*>(lost)->store(true); }
 
 } // namespace
 
 struct MidiPortList::Alsa {
     std::unique_ptr<RtMidiOut> out;
+    std::unique_ptr<RtMidiIn> in;
 };
 
 // An inactive client is enough to list ports, and hears when the server goes away.
 struct MidiPortList::Jack {
     jack_client_t* client = nullptr;
     std::shared_ptr<std::atomic<bool>> lost;
+    bool abandoned = false;
 
-    ~Jack() { disconnect(); }
-
-    void disconnect()
-    {
-        if (client)
+    ~Jack() {
+        if (client && !lost->load())
             jack_client_close(client);
-        client = nullptr;
-        lost.reset();
     }
 
-    bool connect()
-    {
-        if (client && lost->load())
-            disconnect();
+    bool isLost() const { return client && lost->load(); }
+
+    bool connect() {
         if (client)
-            return true;
-        quietJack();
+            return !lost->load();
+        if (abandoned)
+            return false;
+        routeJackLog();
         jack_status_t status{};
         client = jack_client_open(jackWatchName, JackNoStartServer, &status);
         if (!client)
@@ -85,8 +74,18 @@ struct MidiPortList::Jack {
 MidiPortList::MidiPortList() : alsa_(std::make_unique<Alsa>()), jack_(std::make_unique<Jack>()) {}
 MidiPortList::~MidiPortList() = default;
 
-std::vector<MidiPort> MidiPortList::outputs()
-{
+bool MidiPortList::jackServerLost() const {
+    return jack_->isLost();
+}
+
+void MidiPortList::abandonLostJackServer() {
+    if (!jack_->isLost())
+        return;
+    jack_->client = nullptr; // left unclosed on purpose
+    jack_->abandoned = true;
+}
+
+std::vector<MidiPort> MidiPortList::outputs() {
     std::vector<MidiPort> ports;
     try {
         // Without the sequencer device RtMidi would only fail, after libasound's stderr noise.
@@ -126,17 +125,66 @@ std::vector<MidiPort> MidiPortList::outputs()
     return ports;
 }
 
+std::vector<MidiPort> MidiPortList::inputs() {
+    std::vector<MidiPort> ports;
+    try {
+        std::error_code ec;
+        if (!alsa_->in && std::filesystem::exists(alsaSequencerDevice, ec)) {
+            auto in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, midiClientName);
+            in->setErrorCallback(recordError, nullptr);
+            alsa_->in = std::move(in);
+        }
+        if (alsa_->in) {
+            const unsigned count = alsa_->in->getPortCount();
+            for (unsigned i = 0; i < count; ++i) {
+                std::string name = alsa_->in->getPortName(i);
+                if (!name.empty() && !isOwnPort(name))
+                    ports.push_back({MidiApi::Alsa, std::move(name), nullptr});
+            }
+        }
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "ALSA input ports: %s", e.what());
+    }
+
+    try {
+        if (jack_->connect()) {
+            // The sources RtMidi's JACK input lists, so the names match at open.
+            const char** names =
+                jack_get_ports(jack_->client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
+            for (const char** n = names; n && *n; ++n) {
+                if (!isOwnPort(*n))
+                    ports.push_back({MidiApi::Jack, *n, jack_->lost});
+            }
+            if (names)
+                jack_free(names);
+        }
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "JACK input ports: %s", e.what());
+    }
+    return ports;
+}
+
 struct MidiPortOut::Impl {
+    MidiApi api = MidiApi::Alsa;
     std::unique_ptr<RtMidiOut> out;
     std::shared_ptr<const std::atomic<bool>> serverLost;
     bool failed = false; // set by recordError
+
+    ~Impl() {
+        // See MidiPortList::jackServerLost(); closing would also wait a second for a dead cycle.
+        if (serverLost && serverLost->load())
+            (void)out.release();
+    }
 };
 
 MidiPortOut::MidiPortOut(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
 MidiPortOut::~MidiPortOut() = default;
 
-std::unique_ptr<MidiPortOut> MidiPortOut::open(const MidiPort& port, int* error)
-{
+MidiApi MidiPortOut::api() const {
+    return d_->api;
+}
+
+std::unique_ptr<MidiPortOut> MidiPortOut::open(const MidiPort& port, int* error) {
     int ignored = 0;
     if (!error)
         error = &ignored;
@@ -145,6 +193,7 @@ std::unique_ptr<MidiPortOut> MidiPortOut::open(const MidiPort& port, int* error)
         return nullptr;
     }
     auto d = std::make_unique<Impl>();
+    d->api = port.api;
     d->serverLost = port.serverLost;
     try {
         const RtMidi::Api api = port.api == MidiApi::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
@@ -177,10 +226,9 @@ std::unique_ptr<MidiPortOut> MidiPortOut::open(const MidiPort& port, int* error)
     return std::unique_ptr<MidiPortOut>(new MidiPortOut(std::move(d)));
 }
 
-int MidiPortOut::send(const std::uint8_t* bytes, std::size_t size)
-{
+int MidiPortOut::send(const std::uint8_t* bytes, std::size_t size) {
     // RtMidi's JACK output waits for buffer room that a dead server never frees.
-    if (d_->serverLost && d_->serverLost->load())
+    if (!d_->out || (d_->serverLost && d_->serverLost->load()))
         return midiErrNoDriver;
     d_->failed = false;
     try {

@@ -24,7 +24,7 @@ struct MidiPort {
 
 // Lists the output ports of every API that works here; cheap enough to call on each refresh.
 class MidiPortList {
-public:
+  public:
     MidiPortList();
     ~MidiPortList();
     MidiPortList(const MidiPortList&) = delete;
@@ -32,17 +32,25 @@ public:
 
     // ALSA ports, then JACK ports, Klavorin's own left out.
     std::vector<MidiPort> outputs();
+    // The ports that send MIDI, in the same order and with Klavorin's own left out.
+    std::vector<MidiPort> inputs();
 
-private:
+    // True once the JACK server has gone away. libjack crashes closing a client of a dead
+    // server after any failed attempt to reach a server from the process, so such clients
+    // are let go unclosed, and JACK is left alone for the rest of the run.
+    bool jackServerLost() const;
+    void abandonLostJackServer();
+
+  private:
     struct Alsa;
     struct Jack;
     std::unique_ptr<Alsa> alsa_;
     std::unique_ptr<Jack> jack_;
 };
 
-// One open output port.
+// One open output port; one of a lost JACK server is let go unclosed when destroyed.
 class MidiPortOut {
-public:
+  public:
     // Null, with *error set to a midiErr code, when the port cannot be opened.
     static std::unique_ptr<MidiPortOut> open(const MidiPort& port, int* error);
 
@@ -52,10 +60,11 @@ public:
 
     // Sends one complete message; a midiErr code.
     int send(const std::uint8_t* bytes, std::size_t size);
+    MidiApi api() const;
 
     struct Impl;
 
-private:
+  private:
     explicit MidiPortOut(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> d_;
 };

@@ -13,8 +13,7 @@ struct ShortMessage {
 // Status in bits 0-7, data 1 in 8-15, data 2 in 16-23; bits 24-31 are ignored.
 // Running status, system exclusive and data bytes with the top bit set are refused,
 // since any of them would corrupt the receiver's parsing of the stream.
-constexpr ShortMessage unpackShortMessage(std::uint32_t packed)
-{
+constexpr ShortMessage unpackShortMessage(std::uint32_t packed) {
     ShortMessage m;
     const auto status = static_cast<std::uint8_t>(packed & 0xFF);
     int size = 0;

@@ -1,5 +1,6 @@
 // FluidSynth set up for low latency, with the audio driver chosen by trying each in turn.
 #include "platform/synthengine.h"
+#include "platform/jacklog.h"
 #include "platform/shortmessage.h"
 
 #include <QElapsedTimer>
@@ -26,8 +27,7 @@ constexpr const char* audioDrivers[] = {"pipewire", "pulseaudio", "jack", "alsa"
 constexpr int channelCount = 16;
 constexpr int sustainPedal = 64;
 
-void logFluid(int level, const char* message, void*)
-{
+void logFluid(int level, const char* message, void*) {
     // Drivers that cannot start here are an expected part of the search; keep them quiet.
     if (level == FLUID_PANIC)
         qCWarning(lcSynth, "%s", message);
@@ -35,8 +35,7 @@ void logFluid(int level, const char* message, void*)
         qCDebug(lcSynth, "%s", message);
 }
 
-void routeFluidLog()
-{
+void routeFluidLog() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
@@ -44,8 +43,7 @@ void routeFluidLog()
     });
 }
 
-bool isFile(const std::string& path)
-{
+bool isFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
@@ -55,8 +53,7 @@ bool isFile(const std::string& path)
 struct SynthEngine::Fluid {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    ~Fluid()
-    {
+    ~Fluid() {
         if (synth)
             delete_fluid_synth(synth);
         if (settings)
@@ -67,8 +64,7 @@ struct SynthEngine::Fluid {
 SynthEngine::SynthEngine(std::unique_ptr<Fluid> fluid) : fluid_(std::move(fluid)) {}
 SynthEngine::~SynthEngine() = default;
 
-std::string SynthEngine::findSoundFont()
-{
+std::string SynthEngine::findSoundFont() {
     if (qEnvironmentVariableIsSet("KLAVORIN_SOUNDFONT"))
         return qEnvironmentVariable("KLAVORIN_SOUNDFONT").toStdString();
     for (const char* name : soundFontNames) {
@@ -79,8 +75,7 @@ std::string SynthEngine::findSoundFont()
     return {};
 }
 
-std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPath)
-{
+std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPath) {
     routeFluidLog();
     // The header check keeps other files away from FluidSynth's DLS loader, which logs loudly.
     if (soundFontPath.empty() || !isFile(soundFontPath) ||
@@ -110,8 +105,7 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPat
     return std::unique_ptr<SynthEngine>(new SynthEngine(std::move(fluid)));
 }
 
-bool SynthEngine::send(std::uint32_t packed)
-{
+bool SynthEngine::send(std::uint32_t packed) {
     const ShortMessage m = unpackShortMessage(packed);
     if (m.size == 0)
         return false;
@@ -148,16 +142,14 @@ bool SynthEngine::send(std::uint32_t packed)
     return true;
 }
 
-void SynthEngine::allNotesOff()
-{
+void SynthEngine::allNotesOff() {
     // A held pedal would keep the released notes sounding.
     for (int channel = 0; channel < channelCount; ++channel)
         fluid_synth_cc(fluid_->synth, channel, sustainPedal, 0);
     fluid_synth_all_notes_off(fluid_->synth, -1);
 }
 
-void SynthEngine::render(float* left, float* right, int frames)
-{
+void SynthEngine::render(float* left, float* right, int frames) {
     if (!left || !right || frames <= 0)
         return;
     fluid_synth_write_float(fluid_->synth, frames, left, 0, 1, right, 0, 1);
@@ -165,59 +157,71 @@ void SynthEngine::render(float* left, float* right, int frames)
 
 struct SynthDevice::Driver {
     fluid_audio_driver_t* driver = nullptr;
-    ~Driver()
-    {
+    ~Driver() {
         if (driver)
             delete_fluid_audio_driver(driver);
     }
 };
 
-SynthDevice::SynthDevice(std::unique_ptr<SynthEngine> engine, std::unique_ptr<Driver> driver,
-                         std::string driverName)
-    : engine_(std::move(engine)), driver_(std::move(driver)), driverName_(std::move(driverName))
-{
-}
-
+SynthDevice::SynthDevice(std::unique_ptr<SynthEngine> engine) : engine_(std::move(engine)) {}
 SynthDevice::~SynthDevice() = default;
 
-std::unique_ptr<SynthDevice> SynthDevice::create(std::unique_ptr<SynthEngine> engine)
-{
-    if (!engine)
-        return nullptr;
+bool SynthDevice::start() {
+    if (!engine_)
+        return false;
+    if (driver_)
+        return true;
     // libjack would otherwise try to start a JACK server of its own, which takes seconds.
     if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
         qputenv("JACK_NO_START_SERVER", "1");
-    fluid_settings_t* settings = engine->fluid_->settings;
+    routeJackLog();
+    fluid_settings_t* settings = engine_->fluid_->settings;
     fluid_settings_setstr(settings, "audio.jack.id", "Klavorin Synthesiser");
     fluid_settings_setint(settings, "audio.jack.autoconnect", 1);
 
-    std::string platformDefault;
-    char* value = nullptr;
-    if (fluid_settings_getstr_default(settings, "audio.driver", &value) == FLUID_OK && value)
-        platformDefault = value;
-
     std::vector<std::string> candidates(std::begin(audioDrivers), std::end(audioDrivers));
-    // The file driver writes a WAV file into the working folder: never a default for us.
-    if (!platformDefault.empty() && platformDefault != "file" &&
-        std::find(candidates.begin(), candidates.end(), platformDefault) == candidates.end())
-        candidates.push_back(platformDefault);
+    char* value = nullptr;
+    if (fluid_settings_getstr_default(settings, "audio.driver", &value) == FLUID_OK && value) {
+        const std::string platformDefault = value;
+        // The file driver writes a WAV file into the working folder: never a choice for us.
+        if (!platformDefault.empty() && platformDefault != "file" &&
+            std::find(candidates.begin(), candidates.end(), platformDefault) == candidates.end())
+            candidates.push_back(platformDefault);
+    }
 
     for (const std::string& name : candidates) {
+        if (name == "jack" && jackAbandoned_)
+            continue;
         if (fluid_settings_setstr(settings, "audio.driver", name.c_str()) != FLUID_OK)
             continue;
         QElapsedTimer timer;
         timer.start();
         auto driver = std::make_unique<Driver>();
-        driver->driver = new_fluid_audio_driver(settings, engine->fluid_->synth);
+        driver->driver = new_fluid_audio_driver(settings, engine_->fluid_->synth);
         if (driver->driver) {
             qCDebug(lcSynth, "audio driver \"%s\" started in %lld ms", name.c_str(),
                     static_cast<long long>(timer.elapsed()));
-            return std::unique_ptr<SynthDevice>(
-                new SynthDevice(std::move(engine), std::move(driver), name));
+            driver_ = std::move(driver);
+            driverName_ = name;
+            return true;
         }
     }
     qCDebug(lcSynth, "no audio driver starts");
-    return nullptr;
+    return false;
+}
+
+void SynthDevice::stop() {
+    driver_.reset();
+    driverName_.clear();
+}
+
+void SynthDevice::abandonJackDriver() {
+    if (driverName_ != "jack")
+        return;
+    // Its process thread ended with the server, so the unclosed driver never touches the engine.
+    driver_->driver = nullptr;
+    stop();
+    jackAbandoned_ = true;
 }
 
 } // namespace platform

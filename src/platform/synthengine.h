@@ -11,7 +11,7 @@ inline constexpr char synthDeviceName[] = "Built-in Synthesiser (General MIDI)";
 
 // The synthesiser core without audio output: it renders on request, offline or for a driver.
 class SynthEngine {
-public:
+  public:
     // KLAVORIN_SOUNDFONT when set, else the first General MIDI SoundFont installed; empty if none.
     static std::string findSoundFont();
     // Null when the file is missing or is not a SoundFont that loads.
@@ -28,7 +28,7 @@ public:
     // Renders the next frames of stereo output at 48 kHz.
     void render(float* left, float* right, int frames);
 
-private:
+  private:
     struct Fluid;
     explicit SynthEngine(std::unique_ptr<Fluid> fluid);
     std::unique_ptr<Fluid> fluid_;
@@ -38,24 +38,31 @@ private:
 
 // The engine playing through the first audio driver that starts on this machine.
 class SynthDevice {
-public:
-    // Null when no audio driver starts.
-    static std::unique_ptr<SynthDevice> create(std::unique_ptr<SynthEngine> engine);
-
+  public:
+    explicit SynthDevice(std::unique_ptr<SynthEngine> engine);
     ~SynthDevice();
     SynthDevice(const SynthDevice&) = delete;
     SynthDevice& operator=(const SynthDevice&) = delete;
 
-    SynthEngine& engine() { return *engine_; }
+    // Tries the audio drivers in turn and keeps the first that starts; false when none does.
+    bool start();
+    // Stops the audio driver; the engine and its SoundFont stay.
+    void stop();
+    // Lets go of a JACK driver whose server has gone, without closing it (see MidiPortList),
+    // and leaves JACK out of later starts.
+    void abandonJackDriver();
+    bool isRunning() const { return driver_ != nullptr; }
+    // Empty while stopped.
     const std::string& driverName() const { return driverName_; }
 
-private:
+    SynthEngine& engine() { return *engine_; }
+
+  private:
     struct Driver;
-    SynthDevice(std::unique_ptr<SynthEngine> engine, std::unique_ptr<Driver> driver,
-                std::string driverName);
     std::unique_ptr<SynthEngine> engine_;
     std::unique_ptr<Driver> driver_; // declared after engine_: stops before the engine goes
     std::string driverName_;
+    bool jackAbandoned_ = false;
 };
 
 } // namespace platform

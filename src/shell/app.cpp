@@ -1,8 +1,12 @@
 #include "shell/app.h"
 
+#include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
+#include "shell/pictures.h"
 #include "shell/programfolder.h"
+
+#include "sound/frmsetup.h"
 
 #include <QApplication>
 
@@ -13,9 +17,16 @@ App::App(platform::Platform& p)
       writableFolder(findWritableFolder(programFolder)),
       messages(*p.messageBoxes, programFolder.toStdString()),
       output(state, *p.midiOut, *p.clock, messages, log), sound{state, p,      messages,
-                                                                log,   output, programFolder} {}
+                                                                log,   output, programFolder} {
+    // A failed open names the Setup window, which loads it.
+    output.enableSetupControls = [this] { frmSetup().enableSetupControls(); };
+}
 
-App::~App() = default;
+App::~App()
+{
+    for (auto& [code, window] : lessons_)
+        delete window.data();
+}
 
 FrmSplash& App::frmSplash() {
     if (!splash_)
@@ -33,12 +44,48 @@ FrmTitle& App::frmTitle() {
     return *title_;
 }
 
-QWidget* App::loadedLessonWindow(int) const {
-    return nullptr;
+FrmAboutProduct& App::frmAboutProduct() {
+    if (!about_)
+        about_ = std::make_unique<FrmAboutProduct>(*this);
+    return *about_;
+}
+
+sound::FrmSetup& App::frmSetup() {
+    if (!setup_)
+        setup_ = std::make_unique<sound::FrmSetup>(sound, instrumentNames, applicationIcon());
+    return *setup_;
+}
+
+void App::setLessonFactory(int code, WindowFactory factory) {
+    factories_[code] = std::move(factory);
+}
+
+QWidget* App::loadedLessonWindow(int code) const {
+    const auto it = lessons_.find(code);
+    return it == lessons_.end() ? nullptr : it->second.data();
 }
 
 QWidget* App::lessonWindow(int code) {
-    return loadedLessonWindow(code);
+    if (QWidget* loaded = loadedLessonWindow(code))
+        return loaded;
+    const auto factory = factories_.find(code);
+    if (factory == factories_.end())
+        return nullptr;
+    QWidget* window = factory->second(*this);
+    lessons_[code] = window;
+    return window;
+}
+
+void App::unloadLessonWindow(int code) {
+    const auto it = lessons_.find(code);
+    if (it == lessons_.end())
+        return;
+    QPointer<QWidget> window = it->second;
+    lessons_.erase(it);
+    if (window) {
+        window->hide();
+        window->deleteLater();
+    }
 }
 
 QWidget* App::activeWindow() {

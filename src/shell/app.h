@@ -6,6 +6,7 @@
 #include "shell/logfile.h"
 #include "shell/messages.h"
 
+#include "sound/instrumentnames.h"
 #include "sound/midioutput.h"
 #include "sound/soundcontext.h"
 
@@ -14,12 +15,19 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 class QWidget;
 
+namespace sound {
+class FrmSetup;
+}
+
 namespace shell {
 
+class FrmAboutProduct;
 class FrmSplash;
 class FrmTitle;
 
@@ -41,6 +49,7 @@ class App {
     Messages messages;
     sound::MidiOutput output;
     sound::SoundContext sound;
+    sound::InstrumentNames instrumentNames; // filled by buildInstrumentNames at start-up
 
     FrmSplash& frmSplash();
     bool splashLoaded() const { return splash_ != nullptr; }
@@ -49,11 +58,23 @@ class App {
     FrmTitle& frmTitle();
     bool titleLoaded() const { return title_ != nullptr; }
 
+    FrmAboutProduct& frmAboutProduct();
+    bool aboutLoaded() const { return about_ != nullptr; }
+
+    sound::FrmSetup& frmSetup();
+    bool setupLoaded() const { return setup_ != nullptr; }
+
+    // Lesson windows are made by the lessons layer, which registers a factory per code.
+    using WindowFactory = std::function<QWidget*(App&)>;
+    void setLessonFactory(int code, WindowFactory factory);
+
     // The lesson window with this code when it is loaded; nullptr otherwise.
     QWidget* loadedLessonWindow(int code) const;
-    // The lesson window with this code, loading it on first use; nullptr while that lesson
-    // is not part of the program.
+    // The lesson window with this code, loading it on first use; nullptr when no factory.
     QWidget* lessonWindow(int code);
+    // Hides the window and destroys it once the running handlers have returned; the next
+    // lessonWindow() loads it afresh.
+    void unloadLessonWindow(int code);
 
     // The window the user works in: the active one, else the window of currentWindow.
     QWidget* activeWindow();
@@ -61,6 +82,10 @@ class App {
   private:
     std::unique_ptr<FrmSplash> splash_;
     std::unique_ptr<FrmTitle> title_;
+    std::unique_ptr<FrmAboutProduct> about_;
+    std::unique_ptr<sound::FrmSetup> setup_;
+    std::map<int, WindowFactory> factories_;
+    std::map<int, QPointer<QWidget>> lessons_;
 };
 
 } // namespace shell

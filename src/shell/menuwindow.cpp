@@ -1,8 +1,13 @@
 #include "shell/menuwindow.h"
 
 #include "shell/app.h"
+#include "shell/frmaboutproduct.h"
+#include "shell/helpcontents.h"
+#include "shell/navigation.h"
 #include "shell/shutdown.h"
 #include "shell/soundswitch.h"
+
+#include "sound/frmsetup.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -10,7 +15,7 @@
 namespace shell {
 
 MenuWindow::MenuWindow(App& app, int windowCode)
-    : app_(app), menus_(menuBar(), windowMenus(windowCode)) {
+    : app_(app), windowCode_(windowCode), menus_(menuBar(), windowMenus(windowCode)) {
     menus_.onClick("mnu_music", [this] { mnu_music_Click(); });
     menus_.onClick("mnu_setup", [this] { mnu_setup_Click(); });
     menus_.onClick("mnu_exit", [this] { mnu_exit_Click(); });
@@ -23,7 +28,7 @@ void MenuWindow::mnu_music_Click() {
 }
 
 void MenuWindow::mnu_setup_Click() {
-    // The Setup window joins with the stored sound settings.
+    withHourglass([this] { app_.frmSetup().exec(); });
 }
 
 void MenuWindow::mnu_exit_Click() {
@@ -31,11 +36,14 @@ void MenuWindow::mnu_exit_Click() {
 }
 
 void MenuWindow::mnu_contents_Click() {
-    // The help window joins with the navigation between lessons.
+    showHelpContents(app_);
 }
 
 void MenuWindow::mnu_about_Click() {
-    // The About window joins with the navigation between lessons.
+    if (windowCode_ == mainMenuCode)
+        showAbout(app_);
+    else
+        withHourglass([this] { showAbout(app_); });
 }
 
 bool MenuWindow::event(QEvent* event) {

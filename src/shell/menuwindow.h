@@ -35,6 +35,7 @@ class MenuWindow : public QMainWindow {
     void withHourglass(const std::function<void()>& work);
 
     App& app_;
+    const int windowCode_;
 
   private:
     MenuBar menus_;

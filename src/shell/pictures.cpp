@@ -112,7 +112,7 @@ const TitleOutline& titleOutline() {
 }
 
 // Scales the title so its cap height is `capHeight` (narrowed to at most `maxWidth`), with its
-// ink ending at `right` or centred on `centreX`, and its baseline at `baseline`.
+// baseline at `baseline` and its ink starting where `leftFor` puts a word of that width.
 QPainterPath placedTitle(double capHeight, double maxWidth, double baseline,
                          std::function<double(double width)> leftFor) {
     const TitleOutline& outline = titleOutline();

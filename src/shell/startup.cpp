@@ -1,10 +1,13 @@
 #include "shell/startup.h"
 
 #include "shell/app.h"
+#include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
 #include "shell/product.h"
 
+#include "sound/frmsetup.h"
+#include "sound/instrumentnames.h"
 #include "sound/soundsettings.h"
 #include "sound/theme.h"
 
@@ -54,7 +57,7 @@ bool startUp(App& app) {
     app.frmTitle().show();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    sound::saveSoundSettings(app.sound);
+    sound::saveSoundSettings(app.sound, app.frmSetup());
     return true;
 }
 
@@ -78,8 +81,11 @@ void initialiseProgram(App& app) {
     state.inputErrorShown = 0;
 
     music::buildNoteNames(state.noteTable, state.notation);
+    sound::buildInstrumentNames(app.instrumentNames);
+    app.frmSetup(); // loaded hidden
 
     app.frmSplash().setCursor(Qt::WaitCursor);
+    fillAboutWindow(app);
     startSound(app);
 
     app.frmTitle().menus().item("mnu_suzuki")->setChecked(false);
@@ -95,7 +101,7 @@ void startSound(App& app) {
     splash.repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     loadHiddenWindows(app);
-    sound::loadSoundSettings(app.sound);
+    sound::loadSoundSettings(app.sound, app.frmSetup());
     sound::waitForThemeEnd(app.sound);
     splash.hide();
     app.unloadSplash();

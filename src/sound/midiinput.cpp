@@ -2,6 +2,8 @@
 
 namespace sound {
 
+void openMidiInput(SoundContext&) {}
+
 void closeMidiInput(SoundContext&) {}
 
 } // namespace sound

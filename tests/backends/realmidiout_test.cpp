@@ -12,28 +12,25 @@ namespace {
 using namespace platform;
 
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
         qputenv(name, value);
     }
-    ~ScopedEnv()
-    {
+    ~ScopedEnv() {
         if (wasSet_)
             qputenv(name_, old_);
         else
             qunsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     bool wasSet_;
     QByteArray old_;
 };
 
-std::vector<std::string> names(MidiOut& out)
-{
+std::vector<std::string> names(MidiOut& out) {
     std::vector<std::string> result;
     const int count = out.deviceCount();
     for (int i = 0; i < count; ++i)
@@ -42,14 +39,13 @@ std::vector<std::string> names(MidiOut& out)
 }
 
 class RealMidiOutWithoutSynth : public testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     ScopedEnv soundFont{"KLAVORIN_SOUNDFONT", dir.filePath("none.sf2").toUtf8()};
     std::unique_ptr<MidiOut> out = makeRealMidiOut();
 };
 
-TEST_F(RealMidiOutWithoutSynth, ListsNoSynthesiser)
-{
+TEST_F(RealMidiOutWithoutSynth, ListsNoSynthesiser) {
     for (const std::string& name : names(*out)) {
         EXPECT_FALSE(name.empty());
         EXPECT_NE(name, synthDeviceName);
@@ -58,8 +54,7 @@ TEST_F(RealMidiOutWithoutSynth, ListsNoSynthesiser)
     EXPECT_EQ(out->deviceName(-1), "");
 }
 
-TEST_F(RealMidiOutWithoutSynth, BadDeviceIdsFailWithoutAHandle)
-{
+TEST_F(RealMidiOutWithoutSynth, BadDeviceIdsFailWithoutAHandle) {
     const int count = out->deviceCount();
     std::vector<int> badIds = {count, count + 1000, -2, std::numeric_limits<int>::min()};
     if (count == 0)
@@ -72,8 +67,7 @@ TEST_F(RealMidiOutWithoutSynth, BadDeviceIdsFailWithoutAHandle)
     EXPECT_NE(out->open(midiMapperId, nullptr), midiOk);
 }
 
-TEST_F(RealMidiOutWithoutSynth, UnknownHandlesAreRefused)
-{
+TEST_F(RealMidiOutWithoutSynth, UnknownHandlesAreRefused) {
     for (MidiOutHandle handle : {MidiOutHandle{0}, MidiOutHandle{1}, MidiOutHandle{-7}}) {
         EXPECT_EQ(out->shortMessage(handle, 0x00643C90), midiErrInvalidHandle);
         EXPECT_EQ(out->reset(handle), midiErrInvalidHandle);

@@ -20,34 +20,33 @@ constexpr double audibleDb = -60.0;
 constexpr double silentDb = -80.0;
 
 // Per-frame magnitude of the louder channel.
-std::vector<float> render(SynthEngine& engine, int frames)
-{
-    std::vector<float> left(static_cast<std::size_t>(frames)), right(left.size()), level(left.size());
+std::vector<float> render(SynthEngine& engine, int frames) {
+    std::vector<float> left(static_cast<std::size_t>(frames)), right(left.size()),
+        level(left.size());
     engine.render(left.data(), right.data(), frames);
     for (std::size_t i = 0; i < level.size(); ++i)
         level[i] = std::max(std::fabs(left[i]), std::fabs(right[i]));
     return level;
 }
 
-double toDb(float level) { return 20.0 * std::log10(std::max(level, 1e-12f)); }
+double toDb(float level) {
+    return 20.0 * std::log10(std::max(level, 1e-12f));
+}
 
-double peakDb(const std::vector<float>& level, std::size_t from = 0)
-{
+double peakDb(const std::vector<float>& level, std::size_t from = 0) {
     from = std::min(from, level.size());
     return toDb(*std::max_element(level.begin() + static_cast<std::ptrdiff_t>(from), level.end()));
 }
 
 // Level of the last tenth of a second after rendering the given time.
-double tailDbAfter(SynthEngine& engine, double seconds)
-{
+double tailDbAfter(SynthEngine& engine, double seconds) {
     const auto level = render(engine, static_cast<int>(seconds * sampleRate));
     return peakDb(level, level.size() - sampleRate / 10);
 }
 
 class SynthEngineTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         const std::string path = SynthEngine::findSoundFont();
         std::error_code ec;
         if (path.empty() || !std::filesystem::exists(path, ec))
@@ -58,14 +57,13 @@ protected:
     std::unique_ptr<SynthEngine> engine;
 };
 
-TEST_F(SynthEngineTest, NoteOnSoundsAtOnceAndKeepsSounding)
-{
+TEST_F(SynthEngineTest, NoteOnSoundsAtOnceAndKeepsSounding) {
     EXPECT_LT(peakDb(render(*engine, 4800)), -100.0) << "silent before any note";
 
     ASSERT_TRUE(engine->send(0x00643C90)); // note on 60, velocity 100, channel 1
     const auto level = render(*engine, 1024);
-    const auto first = std::find_if(level.begin(), level.end(),
-                                    [](float v) { return toDb(v) > audibleDb; });
+    const auto first =
+        std::find_if(level.begin(), level.end(), [](float v) { return toDb(v) > audibleDb; });
     ASSERT_NE(first, level.end()) << "note-on never became audible";
     EXPECT_LT(first - level.begin(), 300) << "samples before the note is audible";
 
@@ -78,10 +76,13 @@ struct ResetCase {
     std::vector<std::uint32_t> before; // sent ahead of the notes
 };
 
+void PrintTo(const ResetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SynthResetTest : public SynthEngineTest, public testing::WithParamInterface<ResetCase> {};
 
-TEST_P(SynthResetTest, ResetSilencesNotesOnEveryChannel)
-{
+TEST_P(SynthResetTest, ResetSilencesNotesOnEveryChannel) {
     for (std::uint32_t message : GetParam().before)
         ASSERT_TRUE(engine->send(message));
     ASSERT_TRUE(engine->send(0x00643C90)); // channel 1
@@ -92,14 +93,14 @@ TEST_P(SynthResetTest, ResetSilencesNotesOnEveryChannel)
     EXPECT_LT(tailDbAfter(*engine, 0.75), silentDb);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SynthResetTest,
-    testing::Values(ResetCase{"plainNotes", {}},
-                    ResetCase{"sustainPedalHeld", {0x007F40B0, 0x007F40BF}}),
-    [](const testing::TestParamInfo<ResetCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SynthResetTest,
+                         testing::Values(ResetCase{"plainNotes", {}},
+                                         ResetCase{"sustainPedalHeld", {0x007F40B0, 0x007F40BF}}),
+                         [](const testing::TestParamInfo<ResetCase>& info) {
+                             return info.param.name;
+                         });
 
-TEST_F(SynthEngineTest, MalformedMessagesAreRefusedAndSoundNothing)
-{
+TEST_F(SynthEngineTest, MalformedMessagesAreRefusedAndSoundNothing) {
     const std::uint32_t malformed[] = {
         0x00643C40, // no status byte
         0x00E43C90, // velocity with the top bit set
@@ -111,8 +112,7 @@ TEST_F(SynthEngineTest, MalformedMessagesAreRefusedAndSoundNothing)
     EXPECT_LT(peakDb(render(*engine, 4800)), -100.0);
 }
 
-TEST(SynthEngineFiles, MissingOrDamagedSoundFontGivesNoEngine)
-{
+TEST(SynthEngineFiles, MissingOrDamagedSoundFontGivesNoEngine) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto write = [&](const char* name, const QByteArray& bytes) {

@@ -13,8 +13,13 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -24,29 +29,29 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A JACK client that collects the MIDI reaching its input and the level reaching its audio inputs.
 class JackSink {
-public:
-    explicit JackSink(const char* clientName)
-    {
+  public:
+    explicit JackSink(const char* clientName) {
         const char* server = std::getenv("JACK_DEFAULT_SERVER");
         const auto options = static_cast<jack_options_t>(JackNoStartServer | JackServerName);
         client_ = server ? jack_client_open(clientName, options, nullptr, server)
                          : jack_client_open(clientName, JackNoStartServer, nullptr);
         if (!client_)
             return;
-        midiIn_ = jack_port_register(client_, "midi_in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+        midiIn_ =
+            jack_port_register(client_, "midi_in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
         // Stands for Klavorin's own MIDI input, which must never be offered as an output.
         jack_port_register(client_, "Klavorin Input", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
         for (const char* name : {"audio_l", "audio_r"})
             audioIn_.push_back(
                 jack_port_register(client_, name, JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0));
         jack_set_process_callback(client_, &JackSink::process, this);
+        jack_on_shutdown(client_, &JackSink::serverGone, this);
         if (jack_activate(client_) != 0)
             close();
     }
     ~JackSink() { close(); }
 
-    void close()
-    {
+    void close() {
         if (client_)
             jack_client_close(client_);
         client_ = nullptr;
@@ -55,9 +60,9 @@ public:
     std::string midiPortName() const { return jack_port_name(midiIn_); }
 
     // Connects every audio output of the clients matching the pattern to our inputs.
-    int connectAudioFrom(const char* pattern)
-    {
-        const char** ports = jack_get_ports(client_, pattern, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    int connectAudioFrom(const char* pattern) {
+        const char** ports =
+            jack_get_ports(client_, pattern, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
         int connected = 0;
         for (int i = 0; ports && ports[i]; ++i)
             connected += jack_connect(client_, ports[i], jack_port_name(audioIn_[i % 2])) == 0;
@@ -66,21 +71,18 @@ public:
     }
 
     // Messages received so far once at least `count` arrived, or whatever came by the timeout.
-    std::vector<Bytes> waitForMessages(std::size_t count, std::chrono::milliseconds timeout = 2s)
-    {
+    std::vector<Bytes> waitForMessages(std::size_t count, std::chrono::milliseconds timeout = 2s) {
         std::unique_lock lock(mutex_);
         arrived_.wait_for(lock, timeout, [&] { return messages_.size() >= count; });
         return messages_;
     }
-    void clearMessages()
-    {
+    void clearMessages() {
         std::lock_guard lock(mutex_);
         messages_.clear();
     }
 
     // True when the recent audio level (the last few periods, in dBFS) satisfies the test in time.
-    template <typename Test> bool waitForLevel(Test test, std::chrono::milliseconds timeout)
-    {
+    template <typename Test> bool waitForLevel(Test test, std::chrono::milliseconds timeout) {
         std::unique_lock lock(mutex_);
         return arrived_.wait_for(lock, timeout, [&] {
             if (recentPeaks_.size() < recentPeriods)
@@ -90,11 +92,24 @@ public:
         });
     }
 
-private:
+    bool waitForServerGone(std::chrono::milliseconds timeout) {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, timeout, [&] { return serverGone_; });
+    }
+
+  private:
     static constexpr std::size_t recentPeriods = 16;
 
-    static int process(jack_nframes_t frames, void* arg)
-    {
+    static void serverGone(void* arg) {
+        auto* self = static_cast<JackSink*>(arg);
+        {
+            std::lock_guard lock(self->mutex_);
+            self->serverGone_ = true;
+        }
+        self->arrived_.notify_all();
+    }
+
+    static int process(jack_nframes_t frames, void* arg) {
         auto* self = static_cast<JackSink*>(arg);
         void* midi = jack_port_get_buffer(self->midiIn_, frames);
         float peak = 0;
@@ -126,24 +141,22 @@ private:
     std::condition_variable arrived_;
     std::vector<Bytes> messages_;
     std::deque<float> recentPeaks_;
+    bool serverGone_ = false;
 };
 
 class JackMidiOutTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         ASSERT_TRUE(sink.isOpen()) << "no JACK server named by JACK_DEFAULT_SERVER";
         deviceId = findDevice(sink.midiPortName());
         ASSERT_GE(deviceId, 0) << sink.midiPortName() << " is not among the outputs";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (handle)
             out->close(handle);
     }
 
-    int findDevice(const std::string& name)
-    {
+    int findDevice(const std::string& name) {
         const int count = out->deviceCount();
         for (int i = 0; i < count; ++i) {
             if (out->deviceName(i) == name)
@@ -151,8 +164,7 @@ protected:
         }
         return -1;
     }
-    void openSink()
-    {
+    void openSink() {
         ASSERT_EQ(out->open(deviceId, &handle), midiOk);
         ASSERT_NE(handle, 0);
     }
@@ -163,15 +175,14 @@ protected:
     MidiOutHandle handle = 0;
 };
 
-TEST_F(JackMidiOutTest, OffersOtherPortsButNotKlavorinsOwn)
-{
+TEST_F(JackMidiOutTest, OffersOtherPortsButNotKlavorinsOwn) {
     const int count = out->deviceCount();
     for (int i = 0; i < count; ++i)
-        EXPECT_EQ(out->deviceName(i).find("Klavorin Input"), std::string::npos) << out->deviceName(i);
+        EXPECT_EQ(out->deviceName(i).find("Klavorin Input"), std::string::npos)
+            << out->deviceName(i);
 }
 
-TEST_F(JackMidiOutTest, NoteOnArrivesAsItsThreeBytes)
-{
+TEST_F(JackMidiOutTest, NoteOnArrivesAsItsThreeBytes) {
     openSink();
     EXPECT_EQ(out->shortMessage(handle, 0x00643C90), midiOk);
     const auto received = sink.waitForMessages(1);
@@ -179,8 +190,7 @@ TEST_F(JackMidiOutTest, NoteOnArrivesAsItsThreeBytes)
     EXPECT_EQ(received[0], (Bytes{0x90, 0x3C, 0x64}));
 }
 
-TEST_F(JackMidiOutTest, EachStatusSendsItsOwnLength)
-{
+TEST_F(JackMidiOutTest, EachStatusSendsItsOwnLength) {
     const std::vector<std::pair<std::uint32_t, Bytes>> cases = {
         {0x00643C80, {0x80, 0x3C, 0x64}}, // note off
         {0x00000AC0, {0xC0, 0x0A}},       // program change drops the unused byte
@@ -199,8 +209,7 @@ TEST_F(JackMidiOutTest, EachStatusSendsItsOwnLength)
         EXPECT_EQ(received[i], cases[i].second) << std::hex << cases[i].first;
 }
 
-TEST_F(JackMidiOutTest, MalformedMessagesAreRefusedAndSendNothing)
-{
+TEST_F(JackMidiOutTest, MalformedMessagesAreRefusedAndSendNothing) {
     openSink();
     for (std::uint32_t packed : {0x00643C40u, 0x000000F0u, 0x00E43C90u, 0x00BC8090u})
         EXPECT_EQ(out->shortMessage(handle, packed), midiErrInvalidParam) << std::hex << packed;
@@ -210,8 +219,7 @@ TEST_F(JackMidiOutTest, MalformedMessagesAreRefusedAndSendNothing)
     EXPECT_EQ(received[0], (Bytes{0x90, 0x3C, 0x64}));
 }
 
-TEST_F(JackMidiOutTest, ResetLiftsThePedalAndEndsNotesOnEveryChannel)
-{
+TEST_F(JackMidiOutTest, ResetLiftsThePedalAndEndsNotesOnEveryChannel) {
     openSink();
     ASSERT_EQ(out->reset(handle), midiOk);
     std::vector<Bytes> expected;
@@ -222,8 +230,7 @@ TEST_F(JackMidiOutTest, ResetLiftsThePedalAndEndsNotesOnEveryChannel)
     EXPECT_EQ(sink.waitForMessages(expected.size()), expected);
 }
 
-TEST_F(JackMidiOutTest, ClosedHandleIsRefused)
-{
+TEST_F(JackMidiOutTest, ClosedHandleIsRefused) {
     openSink();
     ASSERT_EQ(out->close(handle), midiOk);
     EXPECT_EQ(out->shortMessage(handle, 0x00643C90), midiErrInvalidHandle);
@@ -233,16 +240,14 @@ TEST_F(JackMidiOutTest, ClosedHandleIsRefused)
     EXPECT_TRUE(sink.waitForMessages(1, 100ms).empty());
 }
 
-TEST_F(JackMidiOutTest, PortGoneSinceListingFailsToOpen)
-{
+TEST_F(JackMidiOutTest, PortGoneSinceListingFailsToOpen) {
     sink.close();
     EXPECT_NE(out->open(deviceId, &handle), midiOk);
     EXPECT_EQ(handle, 0);
     EXPECT_EQ(findDevice("klvtest:midi_in"), -1) << "a fresh count no longer lists it";
 }
 
-TEST_F(JackMidiOutTest, SynthesiserComesFirstAndSoundsThroughJack)
-{
+TEST_F(JackMidiOutTest, SynthesiserComesFirstAndSoundsThroughJack) {
     if (SynthEngine::findSoundFont().empty())
         GTEST_SKIP() << "no General MIDI SoundFont on this machine";
     // With a JACK server running an audio driver always starts, so the synthesiser is a device.
@@ -259,6 +264,85 @@ TEST_F(JackMidiOutTest, SynthesiserComesFirstAndSoundsThroughJack)
     EXPECT_TRUE(sink.waitForLevel(above(-60.0), 2s)) << "the note never became audible";
     ASSERT_EQ(out->reset(handle), midiOk);
     EXPECT_TRUE(sink.waitForLevel(below(-80.0), 3s)) << "the note kept sounding after the reset";
+}
+
+// A JACK server of this test alone, so that it can be stopped under the output's feet.
+class PrivateJackServer {
+  public:
+    PrivateJackServer()
+        : name_("klavorin-loss-" + std::to_string(getpid())),
+          hadName_(std::getenv("JACK_DEFAULT_SERVER") != nullptr),
+          oldName_(hadName_ ? std::getenv("JACK_DEFAULT_SERVER") : "") {
+        setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+    }
+    ~PrivateJackServer() {
+        run("stop");
+        if (hadName_)
+            setenv("JACK_DEFAULT_SERVER", oldName_.c_str(), 1);
+        else
+            unsetenv("JACK_DEFAULT_SERVER");
+        const char* tmp = std::getenv("TMPDIR");
+        std::error_code ec;
+        std::filesystem::remove(
+            std::string(tmp ? tmp : "/tmp") + "/klavorin-jackd-" + name_ + ".log", ec);
+    }
+    bool run(const char* command) {
+        const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() /
+                            "support" / "jack-server.sh";
+        return std::system((script.string() + " " + command + " 2>/dev/null").c_str()) == 0;
+    }
+
+  private:
+    std::string name_;
+    bool hadName_;
+    std::string oldName_;
+};
+
+int findName(MidiOut& out, const std::string& name) {
+    const int count = out.deviceCount();
+    for (int i = 0; i < count; ++i) {
+        if (out.deviceName(i) == name)
+            return i;
+    }
+    return -1;
+}
+
+TEST(JackServerLoss, OutputSurvivesTheServerGoingAway) {
+    PrivateJackServer server;
+    ASSERT_TRUE(server.run("start"));
+    auto sink = std::make_unique<JackSink>("klvloss");
+    ASSERT_TRUE(sink->isOpen());
+    auto out = makeRealMidiOut();
+    const int id = findName(*out, sink->midiPortName());
+    ASSERT_GE(id, 0);
+    MidiOutHandle port = 0;
+    ASSERT_EQ(out->open(id, &port), midiOk);
+
+    ASSERT_TRUE(server.run("stop"));
+    ASSERT_TRUE(sink->waitForServerGone(5s));
+    // Another part of the program failing to reach the server: libjack then crashes closing any
+    // client of the lost server, which is why none may ever be closed, the sink's included.
+    EXPECT_EQ(jack_client_open("klvprobe", JackNoStartServer, nullptr), nullptr);
+
+    // More messages than a JACK output buffer holds: waiting for room, this never returned.
+    auto sending = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 5000; ++i)
+            out->shortMessage(port, 0x00643C90);
+    });
+    if (sending.wait_for(10s) != std::future_status::ready) {
+        ADD_FAILURE() << "sending to a port of a stopped JACK server hangs";
+        std::_Exit(1);
+    }
+    EXPECT_NE(out->shortMessage(port, 0x00643C90), midiOk);
+
+    // The output hears of the loss a moment after the sink; the lost port then leaves the list.
+    for (int tries = 0; tries < 100 && findName(*out, "klvloss:midi_in") >= 0; ++tries)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(findName(*out, "klvloss:midi_in"), -1);
+    EXPECT_NE(out->reset(port), midiOk);
+    EXPECT_EQ(out->close(port), midiOk);
+    out.reset();
+    (void)sink.release();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/apptestbase.h"
 
+#include "lessons/lessonwindows.h"
+
 #include <QFile>
 
 namespace testing_support {
@@ -15,6 +17,7 @@ AppTest::~AppTest() {
 
 shell::App& AppTest::makeApp() {
     app = std::make_unique<shell::App>(test.platform);
+    lessons::registerLessonWindows(*app);
     return *app;
 }
 

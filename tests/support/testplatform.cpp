@@ -90,6 +90,27 @@ void FakeInstanceGuard::becomeRunningInstance(const std::string&, std::function<
     onActivate = std::move(cb);
 }
 
+void MapSystemRegistry::setString(const std::string& key, const std::string& name,
+                                  const std::string& text) {
+    platform::RegistryValue value{platform::registryString, {text.begin(), text.end()}};
+    value.data.push_back(0); // the registry stores the terminating NUL
+    values[{platform::RegistryRoot::LocalMachine, key, name}] = value;
+}
+
+bool MapSystemRegistry::readValue(platform::RegistryRoot root, const std::string& keyName,
+                                  const std::string& valueName, platform::RegistryValue& value) {
+    const auto it = values.find({root, keyName, valueName});
+    if (it == values.end())
+        return false;
+    value = it->second;
+    return true;
+}
+
+std::string MemoryRegistry::readValue(const std::string& keyPath, const std::string& valueName) {
+    const auto it = values.find({keyPath, valueName});
+    return it == values.end() ? std::string(platform::registryValueAbsent) : it->second;
+}
+
 TestPlatform::TestPlatform() {
     auto m = std::make_unique<RecordingMidiOut>();
     auto s = std::make_unique<ScriptedSequencer>();
@@ -99,6 +120,11 @@ TestPlatform::TestPlatform() {
     auto r = std::make_unique<ScriptedRandom>();
     auto g = std::make_unique<FakeInstanceGuard>();
     auto p = std::make_unique<RecordingProcess>();
+    auto sr = std::make_unique<MapSystemRegistry>();
+    auto pr = std::make_unique<RecordingPrograms>();
+    auto h = std::make_unique<RecordingHelpEngine>();
+    auto reg = std::make_unique<MemoryRegistry>();
+    auto in = std::make_unique<FakeMidiIn>();
     midiOut = m.get();
     sequencer = s.get();
     messageBoxes = b.get();
@@ -107,6 +133,11 @@ TestPlatform::TestPlatform() {
     random = r.get();
     instanceGuard = g.get();
     process = p.get();
+    systemRegistry = sr.get();
+    programs = pr.get();
+    helpEngine = h.get();
+    registry = reg.get();
+    midiIn = in.get();
     midiOut->clock = clock;
     platform.midiOut = std::move(m);
     platform.sequencer = std::move(s);
@@ -116,6 +147,11 @@ TestPlatform::TestPlatform() {
     platform.random = std::move(r);
     platform.instanceGuard = std::move(g);
     platform.process = std::move(p);
+    platform.systemRegistry = std::move(sr);
+    platform.programs = std::move(pr);
+    platform.helpEngine = std::move(h);
+    platform.registry = std::move(reg);
+    platform.midiIn = std::move(in);
 }
 
 } // namespace testing_support

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace testing_support {
@@ -106,6 +107,73 @@ class RecordingProcess final : public platform::Process {
     }
 };
 
+// A registry of values in a map, keyed by root, key and value name.
+class MapSystemRegistry final : public platform::SystemRegistry {
+  public:
+    using Key = std::tuple<platform::RegistryRoot, std::string, std::string>;
+    std::map<Key, platform::RegistryValue> values;
+    void setString(const std::string& key, const std::string& name, const std::string& text);
+    bool readValue(platform::RegistryRoot root, const std::string& keyName,
+                   const std::string& valueName, platform::RegistryValue& value) override;
+};
+
+class RecordingPrograms final : public platform::Programs {
+  public:
+    std::vector<std::string> started; // every path asked for, started or not
+    bool result = true;
+    bool startDetached(const std::string& path) override {
+        started.push_back(path);
+        return result;
+    }
+};
+
+class RecordingHelpEngine final : public platform::HelpEngine {
+  public:
+    struct Call {
+        QWidget* owner;
+        std::string helpFile;
+        unsigned command;
+        unsigned long data;
+    };
+    std::vector<Call> calls;
+    bool showHelp(QWidget* owner, const std::string& helpFile, unsigned command,
+                  unsigned long data) override {
+        calls.push_back({owner, helpFile, command, data});
+        return true;
+    }
+};
+
+// The settings store in memory: text values by key path and value name.
+class MemoryRegistry final : public platform::SettingsRegistry {
+  public:
+    std::map<std::pair<std::string, std::string>, std::string> values;
+    int openRootResult = platform::registryOk;
+    int createKeyResult = platform::registryOk;
+    std::vector<std::string> createdKeys;
+    int openRoot(int rootSelector) override {
+        return rootSelector == 0 ? openRootResult : platform::registryErrBadRoot;
+    }
+    int createKey(const std::string& keyPath) override {
+        createdKeys.push_back(keyPath);
+        return createKeyResult;
+    }
+    int writeValue(const std::string& keyPath, const std::string& valueName,
+                   const std::string& text) override {
+        values[{keyPath, valueName}] = text;
+        return platform::registryOk;
+    }
+    std::string readValue(const std::string& keyPath, const std::string& valueName) override;
+};
+
+class FakeMidiIn final : public platform::MidiIn {
+  public:
+    std::vector<std::string> devices;
+    int deviceCount() override { return static_cast<int>(devices.size()); }
+    std::string deviceName(int id) override {
+        return id >= 0 && id < deviceCount() ? devices[id] : std::string();
+    }
+};
+
 // A platform of doubles with typed access to each.
 struct TestPlatform {
     TestPlatform();
@@ -118,6 +186,11 @@ struct TestPlatform {
     ScriptedRandom* random;
     FakeInstanceGuard* instanceGuard;
     RecordingProcess* process;
+    MapSystemRegistry* systemRegistry;
+    RecordingPrograms* programs;
+    RecordingHelpEngine* helpEngine;
+    MemoryRegistry* registry;
+    FakeMidiIn* midiIn;
 };
 
 } // namespace testing_support

@@ -41,7 +41,8 @@ TEST_F(StartUpTest, NormalStartShowsTheMainWindowWithSoundOn) {
     EXPECT_TRUE(app->frmTitle().menus().item("mnu_standard")->isChecked());
     EXPECT_FALSE(app->frmTitle().menus().item("mnu_suzuki")->isChecked());
     EXPECT_TRUE(test.messageBoxes->boxes.empty());
-    EXPECT_EQ(test.midiOut->messages(), std::vector<std::uint32_t>{0xC0u});
+    // Program 0 after the open, then the stored instrument (the piano on a first run).
+    EXPECT_EQ(test.midiOut->messages(), (std::vector<std::uint32_t>{0xC0u, 0xC0u}));
 
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 4);

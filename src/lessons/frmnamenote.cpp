@@ -1,0 +1,741 @@
+// The Name That Note window: its controls, the drawing of notes, the judging of key presses,
+// the score and the menu handlers.
+#include "lessons/frmnamenote.h"
+
+#include "lessons/orvin.h"
+#include "lessons/pianokeyboard.h"
+
+#include "shell/app.h"
+#include "shell/centreform.h"
+#include "shell/frmtitle.h"
+#include "shell/navigation.h"
+#include "shell/picturebox.h"
+#include "shell/pictures.h"
+#include "shell/product.h"
+
+#include "music/notetable.h"
+#include "platform/layout.h"
+#include "sound/midiinput.h"
+
+#include <QGroupBox>
+#include <QIconEngine>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace lessons {
+
+using platform::twipsRect;
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr int middleCKey = 24;
+constexpr int listedNames = 12; // lstKey: the names of keys 0 to 11
+constexpr int lastDraw = 101;   // a filter that matches nothing takes this draw as it is
+constexpr int wrongGuessLimit = 99;
+constexpr int message100Guesses = 1003;
+
+struct Range {
+    int firstKey;
+    int keyCount;
+};
+// cmbRange 0 "Middle C and Higher", 1 "Middle C and Lower", 2 "Entire Keyboard".
+constexpr Range ranges[3] = {{24, 29}, {0, 23}, {0, 53}};
+
+const char* const correctText = "Correct, press the Note Button or Middle C for a new note!";
+const char* const answeredText =
+    "Your answer was correct, press the Note Button or Middle C for a new note.";
+
+// Layout, in twips of the window's client area: the controls above the keyboard frame, the
+// settings and the score below it.
+constexpr int margin = 90;
+constexpr int keyboardLeft = 90;
+constexpr int keyboardTop = 1485;
+constexpr int keyboardWidth = 7680;
+constexpr int keyboardHeight = 1275;
+constexpr int topRowTop = 105;
+constexpr int topRowHeight = keyboardTop - topRowTop - 105;
+constexpr int lowerTop = keyboardTop + keyboardHeight + 120;
+constexpr int lowerHeight = 1815;
+constexpr int clientWidth = keyboardLeft + keyboardWidth + margin;
+constexpr int clientHeight = lowerTop + lowerHeight + 120;
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return leftButton;
+    case Qt::RightButton:
+        return rightButton;
+    case Qt::MiddleButton:
+        return middleButton;
+    default:
+        return 0;
+    }
+}
+
+int buttonMask(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? leftButton : 0) |
+           (buttons & Qt::RightButton ? rightButton : 0) |
+           (buttons & Qt::MiddleButton ? middleButton : 0);
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? shiftMask : 0) |
+           (modifiers & Qt::ControlModifier ? ctrlMask : 0) |
+           (modifiers & Qt::AltModifier ? altMask : 0);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void scaleFont(QWidget* widget, qreal factor, bool bold) {
+    QFont font = widget->font();
+    font.setPointSizeF(font.pointSizeF() * factor);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+// ---- Pictures ---------------------------------------------------------------------------
+
+constexpr QSizeF earPictureSize{40, 40};
+
+// An ear turned to the left with sound waves coming to it.
+void paintEar(QPainter& p, const QRectF& target) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(target.topLeft());
+    p.scale(target.width() / earPictureSize.width(), target.height() / earPictureSize.height());
+    const QColor outline(0x5a, 0x33, 0x22);
+    const QPen line(outline, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+
+    QPainterPath ear;
+    ear.moveTo(15, 17);
+    ear.cubicTo(15, 8.5, 21, 3, 27, 3);
+    ear.cubicTo(33.5, 3, 37.5, 8.5, 37.5, 14.5);
+    ear.cubicTo(37.5, 20.5, 34, 23, 32, 26.5);
+    ear.cubicTo(30, 30.5, 29.5, 37, 23.5, 37.5);
+    ear.cubicTo(19, 38, 16, 35, 16.5, 31.5);
+    ear.cubicTo(17, 28.5, 19.5, 27.5, 19.5, 24.5);
+    ear.cubicTo(19.5, 22, 15, 21, 15, 17);
+    ear.closeSubpath();
+    QLinearGradient skin(QPointF(15, 3), QPointF(37, 37));
+    skin.setColorAt(0, QColor(0xfb, 0xdc, 0xbc));
+    skin.setColorAt(1, QColor(0xe8, 0xa8, 0x7c));
+    p.setPen(line);
+    p.setBrush(skin);
+    p.drawPath(ear);
+
+    // The inner fold and the small flap before the ear canal.
+    QPainterPath fold;
+    fold.moveTo(20.5, 16.5);
+    fold.cubicTo(20.5, 11.5, 24, 8.5, 27.5, 8.5);
+    fold.cubicTo(31, 8.5, 33, 11.5, 33, 14.5);
+    fold.cubicTo(33, 18, 30.5, 19.5, 28.5, 21.5);
+    QPainterPath flap;
+    flap.moveTo(24, 24);
+    flap.cubicTo(23.5, 20, 27.5, 18.5, 28, 22);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(fold);
+    p.drawPath(flap);
+
+    // Sound waves.
+    p.setPen(QPen(QColor(0x2f, 0x55, 0xd4), 2.2, Qt::SolidLine, Qt::RoundCap));
+    for (double radius : {5.0, 9.5}) {
+        const QRectF arc(12 - radius, 21 - radius, 2 * radius, 2 * radius);
+        p.drawArc(arc, 145 * 16, 70 * 16);
+    }
+    p.restore();
+}
+
+// Orvin holding up a badge with a tick over the clock he usually carries.
+void paintCheeringOrvin(QPainter& p, const QRectF& target) {
+    paintOrvin(p, target);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(target.topLeft());
+    p.scale(target.width() / orvinPictureSize.width(), target.height() / orvinPictureSize.height());
+    const QColor outline(0x2b, 0x22, 0x4a);
+    const QPen line(outline, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QRadialGradient badge(QPointF(13, 56), 14);
+    badge.setColorAt(0, QColor(0x5c, 0xd6, 0x7a));
+    badge.setColorAt(1, QColor(0x1b, 0x8a, 0x45));
+    p.setPen(line);
+    p.setBrush(badge);
+    p.drawEllipse(QPointF(16, 60), 12, 12);
+    QPainterPath tick;
+    tick.moveTo(10, 60.5);
+    tick.lineTo(14.5, 65);
+    tick.lineTo(22.5, 55);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    // The hand holding it.
+    p.setPen(line);
+    p.setBrush(QColor(0xff, 0xd2, 0x7a));
+    p.drawEllipse(QPointF(27, 65), 4, 4);
+    p.restore();
+}
+
+// Paints the ear at whatever size is asked, so the button stays crisp at any scale.
+class EarIconEngine final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const QSizeF size = earPictureSize.scaled(QSizeF(rect.size()), Qt::KeepAspectRatio);
+        const QPointF topLeft(rect.x() + (rect.width() - size.width()) / 2,
+                              rect.y() + (rect.height() - size.height()) / 2);
+        painter->save();
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.4);
+        paintEar(*painter, QRectF(topLeft, size));
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return {};
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            paint(&painter, image.rect(), mode, state);
+        }
+        return QPixmap::fromImage(image);
+    }
+    QIconEngine* clone() const override { return new EarIconEngine; }
+};
+
+} // namespace
+
+QString formatAverage(double value) {
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // Rounded on the value's 15 significant digits, as a decimal display would: 2.675 shows
+    // 2.68 although the double lies just below it.
+    const double cents = std::round(QString::number(std::abs(value) * 100, 'g', 15).toDouble());
+    QString digits = QString::number(cents, 'f', 0);
+    while (digits.size() < 3)
+        digits.prepend(QLatin1Char('0'));
+    QString whole = digits.left(digits.size() - 2);
+    if (whole == QLatin1String("0"))
+        whole.clear();
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+        whole.insert(at, QLatin1Char(','));
+    const QString sign = value < 0 && cents != 0 ? QStringLiteral("-") : QString();
+    return sign + whole + QLatin1Char('.') + digits.right(2);
+}
+
+int captionValue(const QString& caption) {
+    qsizetype at = 0;
+    while (at < caption.size() && caption[at].isSpace())
+        ++at;
+    bool negative = false;
+    if (at < caption.size() && (caption[at] == QLatin1Char('-') || caption[at] == QLatin1Char('+')))
+        negative = caption[at++] == QLatin1Char('-');
+    long long value = 0;
+    for (;
+         at < caption.size() && caption[at] >= QLatin1Char('0') && caption[at] <= QLatin1Char('9');
+         ++at)
+        value = std::min<long long>(value * 10 + (caption[at].unicode() - '0'), INT_MAX);
+    return static_cast<int>(negative ? -value : value);
+}
+
+FrmNameNote::FrmNameNote(shell::App& app) : MenuWindow(app, shell::nameNoteCode) {
+    setObjectName(QStringLiteral("frmNameNote"));
+    setWindowIcon(shell::applicationIcon());
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
+    setCentralWidget(client);
+
+    // Above the keyboard: the two buttons, the name of the note, the verdict and Orvin.
+    help_button = new QToolButton(client);
+    help_button->setObjectName(QStringLiteral("help_button"));
+    help_button->setText(tr("Hear Note"));
+    help_button->setIcon(QIcon(new EarIconEngine));
+    help_button->setIconSize(QSize(40, 40));
+    help_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    help_button->setGeometry(twipsRect(margin, topRowTop, 1290, topRowHeight));
+    help_button->setToolTip(tr("Left button: hear the note again. Right button: show the answer."));
+    help_button->installEventFilter(this);
+
+    New_Note_Button = new QPushButton(tr("New Note"), client);
+    New_Note_Button->setObjectName(QStringLiteral("New_Note_Button"));
+    New_Note_Button->setGeometry(twipsRect(1470, topRowTop, 1290, topRowHeight));
+    scaleFont(New_Note_Button, 1.1, true);
+    New_Note_Button->installEventFilter(this);
+
+    auto* nameCaption = new QLabel(tr("Note"), client);
+    nameCaption->setObjectName(QStringLiteral("nameCaption"));
+    nameCaption->setGeometry(twipsRect(2940, topRowTop, 1260, 270));
+    nameCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    NoteLabel = new QLabel(client);
+    NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
+    NoteLabel->setGeometry(twipsRect(2940, topRowTop + 300, 1260, topRowHeight - 300));
+    NoteLabel->setAlignment(Qt::AlignCenter);
+    NoteLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    NoteLabel->setAutoFillBackground(true);
+    QPalette namePalette = NoteLabel->palette();
+    namePalette.setColor(QPalette::Window, Qt::white);
+    namePalette.setColor(QPalette::WindowText, QColor(0x1d, 0x24, 0x5c));
+    NoteLabel->setPalette(namePalette);
+    scaleFont(NoteLabel, 2.0, true);
+    nameCaption->setBuddy(NoteLabel);
+
+    lblStatus = new QLabel(client);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setGeometry(twipsRect(4380, topRowTop, 2370, topRowHeight));
+    lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblStatus->setWordWrap(true);
+    scaleFont(lblStatus, 1.0, true);
+
+    imgOrvin = new shell::PictureBox(paintCheeringOrvin, tr("Orvin, well done"), client);
+    imgOrvin->setObjectName(QStringLiteral("imgOrvin"));
+    imgOrvin->setGeometry(twipsRect(6870, topRowTop, 900, topRowHeight));
+    imgOrvin->setToolTip(tr("Well done!"));
+    imgOrvin->hide();
+
+    Panel3D3 = new PianoKeyboard(keyboardWidth, client);
+    Panel3D3->move(twipsToPixels(keyboardLeft), twipsToPixels(keyboardTop));
+    connect(Panel3D3, &PianoKeyboard::keyMouseDown, this, &FrmNameNote::PanelWhite_MouseDown);
+    connect(Panel3D3, &PianoKeyboard::keyMouseUp, this, &FrmNameNote::PanelWhite_MouseUp);
+
+    // Below the keyboard: the range, the note-name filter and the score.
+    auto* rangeBox = new QGroupBox(tr("Range To Generate Notes"), client);
+    rangeBox->setObjectName(QStringLiteral("rangeBox"));
+    rangeBox->setGeometry(twipsRect(margin, lowerTop, 2430, lowerHeight));
+    const QString rangeCaptions[3] = {tr("Middle C and Higher"), tr("Middle C and Lower"),
+                                      tr("Entire Keyboard")};
+    for (int i = 0; i < 3; ++i) {
+        cmbRange[i] = new QRadioButton(rangeCaptions[i], rangeBox);
+        cmbRange[i]->setObjectName(platform::controlName("cmbRange", i));
+        cmbRange[i]->setGeometry(twipsRect(180, 420 + 420 * i, 2160, 330));
+        connect(cmbRange[i], &QRadioButton::clicked, this, [this, i] { cmbRange_Click(i); });
+    }
+
+    auto* filterBox = new QGroupBox(tr("Generate Only"), client);
+    filterBox->setObjectName(QStringLiteral("filterBox"));
+    filterBox->setGeometry(twipsRect(2610, lowerTop, 2250, lowerHeight));
+    lstKey = new QListWidget(filterBox);
+    lstKey->setObjectName(QStringLiteral("lstKey"));
+    lstKey->setGeometry(twipsRect(150, 360, 1950, lowerHeight - 480));
+    lstKey->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Three names to a row, C C# D / Eb E F / ...: all twelve in view at once.
+    lstKey->setViewMode(QListView::IconMode);
+    lstKey->setFlow(QListView::LeftToRight);
+    lstKey->setWrapping(true);
+    lstKey->setMovement(QListView::Static);
+    lstKey->setResizeMode(QListView::Adjust);
+    lstKey->setGridSize(QSize(twipsToPixels(1950 - 90) / 3, twipsToPixels(lowerHeight - 570) / 4));
+    lstKey->setUniformItemSizes(true);
+    lstKey->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstKey->setToolTip(tr("Select names to hear only those notes; select none for all notes."));
+    filterBox->setFocusProxy(lstKey);
+
+    auto* scoreBox = new QGroupBox(tr("Score"), client);
+    scoreBox->setObjectName(QStringLiteral("scoreBox"));
+    constexpr int scoreLeft = 4950;
+    constexpr int scoreWidth = clientWidth - margin - scoreLeft;
+    scoreBox->setGeometry(twipsRect(scoreLeft, lowerTop, scoreWidth, lowerHeight));
+    const QString scoreCaptions[3] = {tr("Number of Guesses for this Note"),
+                                      tr("Number of Notes Guessed"),
+                                      tr("Average Number of Guesses")};
+    const char* const scoreNames[3] = {"lblNumGuesses", "lblNotesGuessed", "lblAveGuesses"};
+    QLabel* scores[3] = {};
+    constexpr int captionWidth = 1830;
+    for (int i = 0; i < 3; ++i) {
+        const int top = 330 + 450 * i;
+        auto* caption = new QLabel(scoreCaptions[i], scoreBox);
+        caption->setObjectName(QStringLiteral("%1Caption").arg(QLatin1String(scoreNames[i])));
+        caption->setGeometry(twipsRect(150, top, captionWidth, 420));
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        scores[i] = new QLabel(scoreBox);
+        scores[i]->setObjectName(QString::fromLatin1(scoreNames[i]));
+        scores[i]->setGeometry(
+            twipsRect(150 + captionWidth + 60, top + 30, scoreWidth - captionWidth - 360, 360));
+        scores[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        scores[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        scores[i]->setAutoFillBackground(true);
+        QPalette scorePalette = scores[i]->palette();
+        scorePalette.setColor(QPalette::Window, Qt::white);
+        scores[i]->setPalette(scorePalette);
+        scaleFont(scores[i], 1.0, true);
+        caption->setBuddy(scores[i]);
+    }
+    lblNumGuesses = scores[0];
+    lblNotesGuessed = scores[1];
+    lblAveGuesses = scores[2];
+
+    menus().onClick("chord_menu", [this] { chord_menu_Click(); });
+    menus().onClick("keyboard_menu", [this] { keyboard_menu_Click(); });
+    menus().onClick("mnu_title", [this] { mnu_title_Click(); });
+    menus().onClick("mnu_note_tutor", [this] { mnu_note_tutor_Click(); });
+    menus().onClick("mnu_reset_score", [this] { mnu_reset_score_Click(); });
+
+    Form_Load();
+}
+
+FrmNameNote::~FrmNameNote() = default;
+
+void FrmNameNote::Form_Load() {
+    lstKey->setCurrentRow(0, QItemSelectionModel::NoUpdate); // the names come at activation
+    if (windowState() == Qt::WindowNoState)
+        shell::centreForm(this);
+    noteAnswered = false;
+    Panel3D3->clearHighlightState();
+    lblNumGuesses->setText(QStringLiteral("0"));
+    lblNotesGuessed->setText(QStringLiteral("0"));
+    lblAveGuesses->setText(QStringLiteral("0"));
+    cmbRange[0]->setChecked(true);
+    cmbRange_Click(0);
+    // The first note sounds once the App holds this window: its wait runs window events, and
+    // a second request for the window or a close box meanwhile must find it.
+    QMetaObject::invokeMethod(this, &FrmNameNote::playFirstNote, Qt::QueuedConnection);
+}
+
+void FrmNameNote::playFirstNote() {
+    sound::MidiOutput& output = app_.output;
+    New_Note_Button_MouseDown(0, 0, 0, 0);
+    waitSeconds(0.2);
+    // As New_Note_Button_MouseUp, which this window may no longer be there to run.
+    output.allNotesOff();
+    output.noteOff();
+}
+
+void FrmNameNote::Form_Activate() {
+    if (closing_)
+        return; // an activation still queued when the close box was pressed
+    unsetCursor();
+    app_.state.currentWindow = shell::nameNoteCode;
+    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Name That Note"));
+    sound::openMidiInput(app_.sound);
+    lstKey->clear();
+    for (int key = 0; key < listedNames; ++key)
+        lstKey->addItem(keyName(key));
+    Panel3D3->setKeyCursorOnAllKeys();
+    if (app_.titleLoaded())
+        app_.frmTitle().hide();
+}
+
+void FrmNameNote::showEvent(QShowEvent* event) {
+    // Shown again while a closed window still waits on its last note: it stays loaded.
+    if (closing_ && waitDepth_ > 0)
+        closing_ = false;
+    MenuWindow::showEvent(event);
+}
+
+void FrmNameNote::Form_QueryUnload() {
+    shell::FrmTitle& title = app_.frmTitle();
+    title.show();
+    title.raise();
+    title.activateWindow();
+}
+
+void FrmNameNote::Form_Unload() {
+    if (closing_)
+        return;
+    closing_ = true;
+    // Nothing may press the keys of a window that is gone.
+    sound::closeMidiInput(app_.sound);
+    Form_QueryUnload();
+    if (waitDepth_ > 0) {
+        // A handler of ours waits in a nested event loop: unload once it is over.
+        hide();
+        return;
+    }
+    app_.unloadLessonWindow(shell::nameNoteCode);
+}
+
+bool FrmNameNote::waitSeconds(double seconds) {
+    if (closing_ || app_.state.exiting)
+        return false;
+    const QPointer<FrmNameNote> self(this);
+    shell::App& app = app_;
+    ++waitDepth_;
+    app.output.waitSeconds(seconds);
+    if (!self)
+        return false;
+    --waitDepth_;
+    if (closing_) {
+        if (waitDepth_ == 0)
+            app.unloadLessonWindow(shell::nameNoteCode);
+        return false;
+    }
+    return !app.state.exiting;
+}
+
+QString FrmNameNote::keyName(int key) const {
+    return music::isTableIndex(key) ? QString::fromStdString(app_.state.noteTable[key].name)
+                                    : QString();
+}
+
+void FrmNameNote::showVerdict(const QString& text, Verdict verdict) {
+    setTextColour(lblStatus,
+                  verdict == Verdict::right ? QColor(0x1b, 0x7a, 0x3a) : QColor(0xa3, 0x16, 0x16));
+    lblStatus->setText(text);
+}
+
+bool FrmNameNote::isAnswerNote(int key) const {
+    return key == answerNote;
+}
+
+void FrmNameNote::showNoteName(int key, bool show) {
+    NoteLabel->setText(show ? keyName(key) : QString());
+    answerNote = key;
+}
+
+void FrmNameNote::foldNoteScore() {
+    const long long total =
+        static_cast<long long>(totalGuesses) + std::max(0, captionValue(lblNumGuesses->text()));
+    totalGuesses = static_cast<int>(std::min<long long>(total, INT_MAX));
+    const int found = captionValue(lblNotesGuessed->text());
+    if (found != 0)
+        lblAveGuesses->setText(formatAverage(static_cast<double>(totalGuesses) / found));
+    lblNumGuesses->setText(QStringLiteral("0"));
+}
+
+void FrmNameNote::drawNote() {
+    platform::Random& random = *app_.platform.random;
+    ++drawCount_;
+    bool noFilter = true;
+    for (int tries = 1;; ++tries) {
+        random.reseed();
+        double r = random.next();
+        if (!(r >= 0.0 && r < 1.0)) // a faulty generator must not pick a key outside the range
+            r = 0.0;
+        noteAnswered = false;
+        int option = 2;
+        for (int i = 0; i < 2; ++i)
+            if (cmbRange[i]->isChecked())
+                option = i;
+        const Range& range = ranges[option];
+        targetNote = std::min(static_cast<int>(std::floor(r * range.keyCount + range.firstKey)),
+                              range.firstKey + range.keyCount - 1);
+        bool done = false;
+        const QString name = keyName(targetNote);
+        for (int i = 0; i < std::min(listedNames, lstKey->count()); ++i) {
+            if (!lstKey->item(i)->isSelected())
+                continue;
+            noFilter = false;
+            if (keyName(i) == name)
+                done = true;
+        }
+        if (done || noFilter || tries >= lastDraw)
+            return;
+    }
+}
+
+void FrmNameNote::New_Note_Button_MouseDown(int, int, int, int) {
+    imgOrvin->hide();
+    if (!noteAnswered)
+        lblNumGuesses->setText(QStringLiteral("0")); // guesses on a note never found are dropped
+    Panel3D3->releaseHighlightedKey();
+    foldNoteScore();
+    drawNote();
+    showNoteName(targetNote, false);
+    help_button_MouseDown(leftButton, 0, 0, 0);
+    lblStatus->clear();
+}
+
+void FrmNameNote::New_Note_Button_MouseUp(int, int, int, int) {
+    app_.output.allNotesOff();
+    app_.output.noteOff();
+}
+
+void FrmNameNote::help_button_MouseDown(int button, int, int, int) {
+    if (button == leftButton) {
+        app_.output.noteOn(targetNote + music::firstTableNote);
+        return;
+    }
+    // A found note keeps its guesses; only an unfound one is given away for nothing.
+    if (!noteAnswered)
+        lblNumGuesses->setText(QStringLiteral("0"));
+    Panel3D3->highlightKey(answerNote);
+    showNoteName(answerNote, true);
+}
+
+void FrmNameNote::help_button_MouseUp(int, int, int, int) {
+    app_.output.allNotesOff();
+    app_.output.noteOff();
+}
+
+void FrmNameNote::PanelWhite_MouseDown(int index, int, int, int, int) {
+    if (!PianoKeyboard::isKeyIndex(index))
+        return;
+    imgOrvin->hide();
+    const bool nameShown = !NoteLabel->text().isEmpty();
+    if (!isAnswerNote(index) || noteAnswered) {
+        // While the flourish of a found note plays its name is not shown yet: still found.
+        if (!nameShown && !noteAnswered) {
+            app_.output.noteOn(index + music::firstTableNote);
+            showVerdict(QStringLiteral("That is not the correct key, you pressed '") +
+                            keyName(index) + QLatin1Char('\''),
+                        Verdict::wrong);
+            const int guesses = captionValue(lblNumGuesses->text()) + 1;
+            lblNumGuesses->setText(QString::number(guesses));
+            if (guesses > wrongGuessLimit) {
+                app_.messages.showMessage(message100Guesses);
+                lblNumGuesses->setText(QStringLiteral("0"));
+            }
+        } else {
+            showVerdict(QString::fromUtf8(answeredText), Verdict::right);
+            if (index == middleCKey)
+                middleCSequence();
+        }
+    } else if (nameShown && index == middleCKey) {
+        middleCSequence();
+    } else {
+        correctAnswer(index);
+    }
+}
+
+void FrmNameNote::PanelWhite_MouseUp(int, int, int, int, int) {
+    app_.output.noteOff();
+}
+
+void FrmNameNote::middleCSequence() {
+    sound::MidiOutput& output = app_.output;
+    New_Note_Button_MouseDown(0, 0, 0, 0);
+    waitSeconds(0.2);
+    output.allNotesOff(); // the note ends even when the window closed meanwhile
+    output.noteOff();
+}
+
+void FrmNameNote::correctAnswer(int key) {
+    showVerdict(QString::fromUtf8(correctText), Verdict::right);
+    noteAnswered = true;
+    lblNumGuesses->setText(QString::number(captionValue(lblNumGuesses->text()) + 1));
+    lblNotesGuessed->setText(QString::number(captionValue(lblNotesGuessed->text()) + 1));
+    imgOrvin->show();
+    sound::MidiOutput& output = app_.output;
+    output.allNotesOff();
+    output.noteOff();
+    // Six notes rising by semitones to the answer.
+    const int draw = drawCount_;
+    for (int i = key - 5; i <= key; ++i) {
+        output.noteOn(i + music::firstTableNote);
+        const bool open = waitSeconds(0.1);
+        output.allNotesOff();
+        output.noteOff();
+        if (!open)
+            return;
+        if (drawCount_ != draw)
+            return; // a new note was asked meanwhile: this answer is over
+    }
+    Panel3D3->highlightKey(key);
+    showNoteName(key, true);
+}
+
+void FrmNameNote::cmbRange_Click(int index) {
+    if (index < 0 || index >= static_cast<int>(cmbRange.size()))
+        return;
+    cmbRange[index]->setChecked(true);
+    int& last = app_.state.lastRangeOption;
+    if (last != 99 && last != index && last >= 0 && last < static_cast<int>(cmbRange.size()))
+        cmbRange[last]->setChecked(false);
+    last = index;
+}
+
+void FrmNameNote::mnu_reset_score_Click() {
+    lblNumGuesses->setText(QStringLiteral("0"));
+    lblNotesGuessed->setText(QStringLiteral("0"));
+    lblAveGuesses->setText(QStringLiteral("0"));
+    totalGuesses = 0;
+}
+
+void FrmNameNote::switchTo(int targetCode, bool hideFirst) {
+    sound::closeMidiInput(app_.sound);
+    shell::switchFromLesson(app_, this, targetCode, hideFirst);
+}
+
+void FrmNameNote::chord_menu_Click() {
+    switchTo(shell::chordCode, false);
+}
+
+void FrmNameNote::keyboard_menu_Click() {
+    switchTo(shell::keyboardCode, false);
+}
+
+void FrmNameNote::mnu_title_Click() {
+    switchTo(shell::mainMenuCode, false);
+}
+
+void FrmNameNote::mnu_note_tutor_Click() {
+    switchTo(shell::noteTutorCode, true);
+}
+
+// The two buttons act on the press and the release of any mouse button, as the keys do.
+bool FrmNameNote::eventFilter(QObject* watched, QEvent* event) {
+    const bool newNote = watched == New_Note_Button;
+    if (!newNote && watched != help_button)
+        return MenuWindow::eventFilter(watched, event);
+    auto* button = static_cast<QAbstractButton*>(watched);
+    auto down = [&](int code, int shift) {
+        if (newNote)
+            New_Note_Button_MouseDown(code, shift, 0, 0);
+        else
+            help_button_MouseDown(code, shift, 0, 0);
+    };
+    auto up = [&](int code, int shift) {
+        if (newNote)
+            New_Note_Button_MouseUp(code, shift, 0, 0);
+        else
+            help_button_MouseUp(code, shift, 0, 0);
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (buttonCode(mouse->button()) == 0 || !button->isEnabled())
+            break;
+        // Several buttons held at once count as one value, which the ear takes as a reveal.
+        down(buttonMask(mouse->buttons() | mouse->button()), shiftState(mouse->modifiers()));
+        if (mouse->button() != Qt::LeftButton) {
+            button->setDown(true); // the button itself only follows the left button
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int code = buttonCode(mouse->button());
+        if (code == 0 || !button->isEnabled())
+            break;
+        up(code, shiftState(mouse->modifiers()));
+        if (mouse->button() != Qt::LeftButton) {
+            button->setDown(false);
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Space presses a focused button from the keyboard, as the left button does.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Space || key->isAutoRepeat())
+            break;
+        if (event->type() == QEvent::KeyPress)
+            down(leftButton, 0);
+        else
+            up(leftButton, 0);
+        break;
+    }
+    default:
+        break;
+    }
+    return MenuWindow::eventFilter(watched, event);
+}
+
+} // namespace lessons

@@ -1,0 +1,15 @@
+#include "lessons/lessonwindows.h"
+
+#include "lessons/frmnamenote.h"
+#include "lessons/frmnotetutor.h"
+
+#include "shell/app.h"
+
+namespace lessons {
+
+void registerLessonWindows(shell::App& app) {
+    app.setLessonFactory(shell::noteTutorCode, [](shell::App& a) { return new FrmNoteTutor(a); });
+    app.setLessonFactory(shell::nameNoteCode, [](shell::App& a) { return new FrmNameNote(a); });
+}
+
+} // namespace lessons

@@ -1,0 +1,347 @@
+// The on-screen piano keyboard: key geometry, painted key panels, mouse presses and the
+// red highlight.
+#include "lessons/pianokeyboard.h"
+
+#include "platform/layout.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPixmap>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lessons {
+
+namespace {
+
+const QColor whiteFill(255, 255, 255);
+const QColor blackFill(0, 0, 0);
+const QColor highlightFill(255, 0, 0);
+const QColor keyBedColour(40, 40, 40);
+const QColor keyOutline(30, 30, 30);
+
+constexpr int frameHeightTwips = 1275;
+// Keys from here on sit in the part of the strip that lies beyond the frame.
+constexpr int firstOuterKey = 53;
+
+// Place of each pitch class among the seven white keys of its octave (black keys: the white
+// key to their left).
+constexpr int whitePlace[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+
+int whiteLeftTwips(int whiteIndex) {
+    return whiteIndex == 0 ? 105 : 90 + 240 * whiteIndex;
+}
+
+int whiteIndexOf(int key) {
+    return key / 12 * 7 + whitePlace[key % 12];
+}
+
+QRect keyRectTwips(int key) {
+    const bool outer = key >= firstOuterKey;
+    const int top = outer ? 90 : 105;
+    if (PianoKeyboard::isBlackKey(key))
+        return QRect(whiteLeftTwips(whiteIndexOf(key + 1)) - 90, top, 165, outer ? 585 : 645);
+    return QRect(whiteLeftTwips(whiteIndexOf(key)), top, 255, outer ? 855 : 1095);
+}
+
+QString keyName(int key) {
+    static const char* const names[12] = {"C",  "C#", "D",  "Eb", "E",  "F",
+                                          "F#", "G",  "Ab", "A",  "Bb", "B"};
+    return QStringLiteral("%1%2").arg(QLatin1String(names[key % 12])).arg(key / 12 + 2);
+}
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return leftButton;
+    case Qt::RightButton:
+        return rightButton;
+    case Qt::MiddleButton:
+        return middleButton;
+    default:
+        return 0;
+    }
+}
+
+int buttonMask(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? leftButton : 0) |
+           (buttons & Qt::RightButton ? rightButton : 0) |
+           (buttons & Qt::MiddleButton ? middleButton : 0);
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? shiftMask : 0) |
+           (modifiers & Qt::ControlModifier ? ctrlMask : 0) |
+           (modifiers & Qt::AltModifier ? altMask : 0);
+}
+
+QPoint pixelAt(QPointF pos) {
+    return QPoint(qFloor(pos.x()), qFloor(pos.y()));
+}
+
+int toTwips(qreal pixels) {
+    return qRound(pixels * platform::twipsPerPixel);
+}
+
+QColor mix(const QColor& from, const QColor& to, qreal amount) {
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * amount,
+                            from.greenF() + (to.greenF() - from.greenF()) * amount,
+                            from.blueF() + (to.blueF() - from.blueF()) * amount);
+}
+
+// A hand with the index finger pointing up; its tip is the hot spot (12, 1). Logical 32 x 32.
+void paintKeyCursor(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hand;
+    hand.setFillRule(Qt::WindingFill); // the parts overlap; their union is the outline
+    // Edges on half pixels, so that one-pixel lines stay sharp at ratio 1.
+    hand.addRoundedRect(QRectF(9.5, 0.5, 5, 20), 2.5, 2.5); // index finger
+    hand.addRoundedRect(QRectF(14.5, 11.5, 4, 10), 2, 2);
+    hand.addRoundedRect(QRectF(18.5, 12.5, 4, 9), 2, 2);
+    hand.addRoundedRect(QRectF(22.5, 13.5, 4, 8), 2, 2);
+    hand.addRoundedRect(QRectF(9.5, 16.5, 17, 10.5), 3, 3); // palm
+    QPainterPath thumbLine;
+    thumbLine.moveTo(11.5, 23);
+    thumbLine.lineTo(5.5, 16.5);
+    QPainterPathStroker thumb;
+    thumb.setWidth(4.6);
+    thumb.setCapStyle(Qt::RoundCap);
+    hand.addPath(thumb.createStroke(thumbLine));
+    hand = hand.simplified();
+
+    const QPen outline(QColor(0, 0, 0), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(outline);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(hand);
+    // Creases between the curled fingers.
+    for (qreal x : {14.5, 18.5, 22.5})
+        p.drawLine(QPointF(x, 17.5), QPointF(x, 21));
+    // Cuff.
+    p.setBrush(QColor(40, 90, 200));
+    p.drawRoundedRect(QRectF(11.5, 26.5, 15, 4.5), 1, 1);
+}
+
+} // namespace
+
+// One key: a fill colour and a raised or sunken bevel; mouse events go to the keyboard.
+class KeyPanel : public QWidget {
+  public:
+    KeyPanel(PianoKeyboard* keyboard, QWidget* parent, const QColor& fill)
+        : QWidget(parent), keyboard_(keyboard), fill_(fill) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
+
+    QColor fill() const { return fill_; }
+    bool sunken() const { return sunken_; }
+    void setLook(const QColor& fill, bool sunken) {
+        if (fill == fill_ && sunken == sunken_)
+            return;
+        fill_ = fill;
+        sunken_ = sunken;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override { keyboard_->onKeyPress(event); }
+    // A quick second click is a press like any other.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { keyboard_->onKeyPress(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { keyboard_->onKeyRelease(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { keyboard_->onKeyMove(event); }
+
+  private:
+    PianoKeyboard* keyboard_;
+    QColor fill_;
+    bool sunken_ = false;
+};
+
+void KeyPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // Work in device pixels so every edge is a whole number of them at any ratio.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    p.scale(1 / ratio, 1 / ratio);
+    const int w = qRound(width() * ratio);
+    const int h = qRound(height() * ratio);
+    const int edge = std::max(1, qRound(ratio));
+
+    const QColor light = mix(fill_, QColor(255, 255, 255), 0.55);
+    // A fill too dark to shade further gets a lifted edge for its shadow side instead.
+    const QColor dark = fill_.lightness() < 64 ? mix(fill_, QColor(255, 255, 255), 0.25)
+                                               : mix(fill_, QColor(0, 0, 0), 0.35);
+    const QColor& topLeft = sunken_ ? dark : light;
+    const QColor& bottomRight = sunken_ ? light : dark;
+
+    p.fillRect(0, 0, w, h, keyOutline);
+    const QRect inner(edge, 0, w - 2 * edge, h - edge); // the top runs under the key bed
+    p.fillRect(inner, fill_);
+    // Bevel: one edge on top and left, a deeper one along the front of the key.
+    const int front = 2 * edge;
+    p.fillRect(inner.left(), inner.top(), inner.width(), edge, topLeft);
+    p.fillRect(inner.left(), inner.top(), edge, inner.height(), topLeft);
+    p.fillRect(inner.right() + 1 - edge, inner.top() + edge, edge, inner.height() - edge,
+               bottomRight);
+    p.fillRect(inner.left() + edge, inner.bottom() + 1 - front, inner.width() - edge, front,
+               bottomRight);
+}
+
+PianoKeyboard::PianoKeyboard(int frameWidthTwips, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Panel3D3"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    resize(platform::twipsToPixels(frameWidthTwips), platform::twipsToPixels(frameHeightTwips));
+
+    // The keys are laid out inside the border; this child clips them to it.
+    strip_ = new QWidget(this);
+    strip_->setObjectName(QStringLiteral("keyStrip"));
+    strip_->setAutoFillBackground(true);
+    QPalette bed = strip_->palette();
+    bed.setColor(QPalette::Window, keyBedColour);
+    strip_->setPalette(bed);
+    strip_->setGeometry(contentsRect());
+
+    for (int k = 0; k < keyCount; ++k) {
+        auto* key = new KeyPanel(this, strip_, isBlackKey(k) ? blackFill : whiteFill);
+        key->setObjectName(platform::controlName("PanelWhite", k));
+        key->setAccessibleName(keyName(k));
+        const QRect t = keyRectTwips(k);
+        key->setGeometry(platform::twipsRect(t.x(), t.y(), t.width(), t.height()));
+        keys_[k] = key;
+    }
+    // Each white key lies over its left neighbour and every black key over the white keys;
+    // keyAt follows the same order.
+    for (int k = 0; k < keyCount; ++k)
+        if (isBlackKey(k))
+            keys_[k]->raise();
+}
+
+bool PianoKeyboard::isBlackKey(int index) {
+    if (!isKeyIndex(index))
+        return false;
+    const int pitchClass = index % 12;
+    return pitchClass == 1 || pitchClass == 3 || pitchClass == 6 || pitchClass == 8 ||
+           pitchClass == 10;
+}
+
+QWidget* PianoKeyboard::key(int index) const {
+    return isKeyIndex(index) ? keys_[index] : nullptr;
+}
+
+QColor PianoKeyboard::keyColour(int index) const {
+    return isKeyIndex(index) ? keys_[index]->fill() : QColor();
+}
+
+bool PianoKeyboard::keySunken(int index) const {
+    return isKeyIndex(index) && keys_[index]->sunken();
+}
+
+void PianoKeyboard::highlightKey(int index) {
+    if (!isKeyIndex(index))
+        return;
+    releaseHighlightedKey();
+    savedKeyColour_ = keys_[index]->fill();
+    keys_[index]->setLook(highlightFill, true);
+    highlightedKey_ = index;
+}
+
+void PianoKeyboard::releaseHighlightedKey() {
+    if (isKeyIndex(highlightedKey_))
+        keys_[highlightedKey_]->setLook(savedKeyColour_, false);
+}
+
+QCursor PianoKeyboard::keyCursor() {
+    // Painted at the screens' pixel ratio: platforms that ignore a pixmap's ratio then still
+    // get a 32 x 32 picture with its hot spot on the finger tip.
+    const qreal ratio = std::max<qreal>(1, std::ceil(qGuiApp->devicePixelRatio()));
+    static qreal cachedRatio = 0;
+    static QCursor cached;
+    if (ratio != cachedRatio) {
+        QPixmap picture(QSize(32, 32) * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        paintKeyCursor(p);
+        p.end();
+        cached = QCursor(picture, 12, 1);
+        cachedRatio = ratio;
+    }
+    return cached;
+}
+
+void PianoKeyboard::setKeyCursor(int index) {
+    if (isKeyIndex(index))
+        keys_[index]->setCursor(keyCursor());
+}
+
+void PianoKeyboard::setKeyCursorOnAllKeys() {
+    const QCursor cursor = keyCursor();
+    for (KeyPanel* key : keys_)
+        key->setCursor(cursor);
+}
+
+void PianoKeyboard::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    strip_->setGeometry(contentsRect());
+}
+
+int PianoKeyboard::keyAt(QPoint pos) const {
+    if (!strip_->rect().contains(pos))
+        return noKey;
+    for (int k = keyCount - 1; k >= 0; --k)
+        if (isBlackKey(k) && keys_[k]->geometry().contains(pos))
+            return k;
+    for (int k = keyCount - 1; k >= 0; --k)
+        if (!isBlackKey(k) && keys_[k]->geometry().contains(pos))
+            return k;
+    return noKey;
+}
+
+// The key is found by position, so a press reaches the key that is drawn at the pointer
+// whichever key panel the event was delivered to.
+void PianoKeyboard::onKeyPress(QMouseEvent* event) {
+    const int code = buttonCode(event->button());
+    if (code == 0)
+        return;
+    // Another button is held: its press is in progress. A press whose own button went up
+    // unseen (the grab ended elsewhere) is over.
+    if (pressedKey_ != noKey && event->button() != pressedButton_ &&
+        event->buttons().testFlag(pressedButton_))
+        return;
+    const QPointF global = event->globalPosition();
+    const int k = keyAt(pixelAt(strip_->mapFromGlobal(global)));
+    if (k == noKey)
+        return;
+    pressedKey_ = k;
+    pressedButton_ = event->button();
+    const QPointF local = keys_[k]->mapFromGlobal(global);
+    emit keyMouseDown(k, code, shiftState(event->modifiers()), toTwips(local.x()),
+                      toTwips(local.y()));
+}
+
+void PianoKeyboard::onKeyRelease(QMouseEvent* event) {
+    if (pressedKey_ == noKey || event->button() != pressedButton_)
+        return;
+    const int k = pressedKey_;
+    pressedKey_ = noKey;
+    pressedButton_ = Qt::NoButton;
+    const QPointF local = keys_[k]->mapFromGlobal(event->globalPosition());
+    emit keyMouseUp(k, buttonCode(event->button()), shiftState(event->modifiers()),
+                    toTwips(local.x()), toTwips(local.y()));
+}
+
+void PianoKeyboard::onKeyMove(QMouseEvent* event) {
+    const QPointF global = event->globalPosition();
+    const int k = keyAt(pixelAt(strip_->mapFromGlobal(global)));
+    if (k == noKey)
+        return;
+    const QPointF local = keys_[k]->mapFromGlobal(global);
+    emit keyMouseMove(k, buttonMask(event->buttons()), shiftState(event->modifiers()),
+                      toTwips(local.x()), toTwips(local.y()));
+}
+
+} // namespace lessons

@@ -1,0 +1,88 @@
+// The on-screen piano keyboard: 65 key panels (PanelWhite_0 .. PanelWhite_64) inside the
+// frame Panel3D3, laid out in twips; keys past the frame's right edge are clipped by it.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFrame>
+
+#include <array>
+
+class QMouseEvent;
+
+namespace lessons {
+
+class KeyPanel;
+
+// Mouse buttons and shift state as the key handlers receive them.
+constexpr int leftButton = 1;
+constexpr int rightButton = 2;
+constexpr int middleButton = 4;
+constexpr int shiftMask = 1;
+constexpr int ctrlMask = 2;
+constexpr int altMask = 4;
+
+class PianoKeyboard : public QFrame {
+    Q_OBJECT
+  public:
+    static constexpr int keyCount = 65;
+    static constexpr int noKey = 99;
+
+    // The frame is frameWidthTwips x 1275 twips (7650 in the Note Tutor, 7680 in Name That Note).
+    explicit PianoKeyboard(int frameWidthTwips, QWidget* parent = nullptr);
+
+    static bool isBlackKey(int index);
+    static bool isKeyIndex(int index) { return index >= 0 && index < keyCount; }
+
+    // The key panel; nullptr outside 0..64.
+    QWidget* key(int index) const;
+    QColor keyColour(int index) const;
+    // True while the key shows a sunken bevel.
+    bool keySunken(int index) const;
+
+    // Moves the red highlight to key `index` (ignored outside 0..64).
+    void highlightKey(int index);
+    // Gives the highlighted key back its colour and raised bevel; highlightedKey keeps its value.
+    void releaseHighlightedKey();
+    int highlightedKey() const { return highlightedKey_; }
+    QColor savedKeyColour() const { return savedKeyColour_; }
+    // As when the window loads: no key highlighted yet.
+    void clearHighlightState() { highlightedKey_ = noKey; }
+
+    // The program's own key cursor (32 x 32, hot spot at 12, 1).
+    static QCursor keyCursor();
+    void setKeyCursor(int index);
+    void setKeyCursorOnAllKeys();
+
+  signals:
+    // Every mouse button presses; a press is reported once, and the release of its button
+    // wherever it goes up, for the key pressed. Other buttons pressed while that button is held
+    // are ignored. Moves name the key under the pointer. button: leftButton/rightButton/
+    // middleButton (the held buttons' mask for moves); shift: the masks above; x, y: the
+    // pointer in the key, in twips.
+    void keyMouseDown(int index, int button, int shift, int x, int y);
+    void keyMouseUp(int index, int button, int shift, int x, int y);
+    void keyMouseMove(int index, int button, int shift, int x, int y);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    friend class KeyPanel;
+
+    // The key drawn topmost at `pos` (inside the frame), or noKey.
+    int keyAt(QPoint pos) const;
+    void onKeyPress(QMouseEvent* event);
+    void onKeyRelease(QMouseEvent* event);
+    void onKeyMove(QMouseEvent* event);
+
+    QWidget* strip_ = nullptr; // the inside of the frame; it clips the keys
+    std::array<KeyPanel*, keyCount> keys_{};
+    int highlightedKey_ = noKey;
+    QColor savedKeyColour_;
+    // The key and button of the press in progress.
+    int pressedKey_ = noKey;
+    Qt::MouseButton pressedButton_ = Qt::NoButton;
+};
+
+} // namespace lessons

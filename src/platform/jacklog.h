@@ -1,0 +1,9 @@
+// Routes libjack's own messages to Qt's logging instead of stderr.
+#pragma once
+
+namespace platform {
+
+// Process-wide and idempotent; call before the first JACK client is opened.
+void routeJackLog();
+
+} // namespace platform

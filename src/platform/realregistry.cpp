@@ -1,0 +1,153 @@
+// The settings store on QSettings. A key path becomes nested groups ("SOFTWARE\Zentrova
+// Inc.\Klavorin" -> "SOFTWARE/Zentrova Inc./Klavorin"), so every key keeps a group of its own.
+#include "platform/realbackends.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRegistry, "klavorin.registry", QtWarningMsg)
+
+constexpr char organisation[] = "Zentrova Inc.";
+constexpr char application[] = "Klavorin";
+
+// QSettings splits names at '/', so a name holding one is refused rather than split.
+std::optional<QString> groupOf(const std::string& keyPath) {
+    const QString path = QString::fromStdString(keyPath);
+    if (path.contains(QLatin1Char('/')))
+        return std::nullopt;
+    const QStringList parts = path.split(QLatin1Char('\\'));
+    for (const QString& part : parts)
+        if (part.isEmpty())
+            return std::nullopt;
+    return parts.join(QLatin1Char('/'));
+}
+
+std::optional<QString> settingsKey(const std::string& keyPath, const std::string& valueName) {
+    const std::optional<QString> group = groupOf(keyPath);
+    const QString name = QString::fromStdString(valueName);
+    if (!group || name.isEmpty() || name.contains(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')))
+        return std::nullopt;
+    return *group + QLatin1Char('/') + name;
+}
+
+class QSettingsRegistry final : public SettingsRegistry {
+  public:
+    explicit QSettingsRegistry(QString filePath) : filePath_(std::move(filePath)) {}
+
+    int openRoot(int rootSelector) override;
+    int createKey(const std::string& keyPath) override;
+    int writeValue(const std::string& keyPath, const std::string& valueName,
+                   const std::string& text) override;
+    std::string readValue(const std::string& keyPath, const std::string& valueName) override;
+
+  private:
+    QSettings& settings();
+    std::unique_ptr<QSettings> makeSettings() const;
+
+    QString filePath_; // empty: the user's own settings of the program
+    std::unique_ptr<QSettings> settings_;
+    QSettings::Status openStatus_ = QSettings::NoError;
+};
+
+std::unique_ptr<QSettings> QSettingsRegistry::makeSettings() const {
+    if (filePath_.isEmpty())
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           QLatin1String(organisation), QLatin1String(application));
+    return std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
+}
+
+// One QSettings for the whole run: its status is sticky, and a second one on the same file
+// would be served from Qt's cache and report a damaged file as sound.
+QSettings& QSettingsRegistry::settings() {
+    if (settings_)
+        return *settings_;
+    settings_ = makeSettings();
+    openStatus_ = settings_->status();
+    if (openStatus_ == QSettings::FormatError) {
+        // Kept aside, not overwritten: the next save starts a good file beside it.
+        const QString damaged = settings_->fileName();
+        const QString kept = damaged + QStringLiteral(".damaged");
+        QFile::remove(kept);
+        if (QFile::rename(damaged, kept)) {
+            qCWarning(lcRegistry, "Settings file %s is damaged; kept as %s, defaults apply",
+                      qPrintable(damaged), qPrintable(kept));
+            settings_ = makeSettings();
+            openStatus_ = settings_->status();
+        } else {
+            qCWarning(lcRegistry, "Settings file %s is damaged; defaults apply",
+                      qPrintable(damaged));
+        }
+    } else if (openStatus_ == QSettings::AccessError) {
+        qCWarning(lcRegistry, "Settings file %s cannot be read; defaults apply",
+                  qPrintable(settings_->fileName()));
+    }
+    return *settings_;
+}
+
+int QSettingsRegistry::openRoot(int rootSelector) {
+    if (rootSelector != 0)
+        return registryErrBadRoot;
+    settings();
+    return openStatus_ == QSettings::NoError ? registryOk : registryErrAccess;
+}
+
+int QSettingsRegistry::createKey(const std::string& keyPath) {
+    if (!groupOf(keyPath))
+        return registryErrBadName;
+    QSettings& s = settings();
+    if (openStatus_ == QSettings::FormatError || !s.isWritable())
+        return registryErrAccess;
+    // The file is replaced through a temporary beside it, so the folder must take new files.
+    const QString folder = QFileInfo(s.fileName()).absolutePath();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
+        return registryErrAccess;
+    return registryOk;
+}
+
+int QSettingsRegistry::writeValue(const std::string& keyPath, const std::string& valueName,
+                                  const std::string& text) {
+    const std::optional<QString> key = settingsKey(keyPath, valueName);
+    if (!key)
+        return registryErrBadName;
+    QSettings& s = settings();
+    if (openStatus_ == QSettings::FormatError)
+        return registryErrAccess; // a damaged file that could not be set aside stays as it is
+    s.setValue(*key, QString::fromStdString(text));
+    s.sync();
+    return s.status() == QSettings::NoError ? registryOk : registryErrAccess;
+}
+
+std::string QSettingsRegistry::readValue(const std::string& keyPath, const std::string& valueName) {
+    const std::optional<QString> key = settingsKey(keyPath, valueName);
+    if (!key)
+        return registryValueAbsent;
+    QSettings& s = settings();
+    if (openStatus_ != QSettings::NoError)
+        return registryValueAbsent;
+    const QVariant value = s.value(*key);
+    // An unquoted text with commas, edited by hand, reads back as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
+    if (!value.isValid() || !value.canConvert<QString>())
+        return registryValueAbsent;
+    return value.toString().toStdString();
+}
+
+} // namespace
+
+std::unique_ptr<SettingsRegistry> makeSettingsRegistry(const std::string& filePath) {
+    return std::make_unique<QSettingsRegistry>(QString::fromStdString(filePath));
+}
+
+} // namespace platform

@@ -1,0 +1,190 @@
+#include "shell/frmaboutproduct.h"
+
+#include "shell/app.h"
+#include "shell/centreform.h"
+#include "shell/pictures.h"
+#include "shell/product.h"
+
+#include "platform/layout.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace shell {
+
+using platform::twipsRect;
+using platform::twipsToPixels;
+
+namespace {
+
+const QString sysInfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+const QString sysInfoValue = QStringLiteral("PATH");
+const QString sysInfoLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
+const QString sysInfoLocationValue = QStringLiteral("MSINFO");
+const QString sysInfoProgram = QStringLiteral("MSINFO32.EXE");
+
+// Registry values are read into a buffer of this size; a longer value fails to read.
+constexpr std::size_t keyBufferSize = 1024;
+
+QPixmap emblemPixmap(const QSize& size, qreal ratio) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintAboutPicture(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+FrmAboutProduct::FrmAboutProduct(App& app) : QDialog(nullptr), app_(app) {
+    setObjectName(QStringLiteral("frmAboutProduct"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(twipsToPixels(5730), twipsToPixels(2430));
+    setWindowIcon(applicationIcon());
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(tr("Klavorin emblem"));
+    Image1->setGeometry(twipsRect(300, 300, 960, 960));
+
+    lblProductTitle = new QLabel(this);
+    lblProductTitle->setObjectName(QStringLiteral("lblProductTitle"));
+    lblProductTitle->setGeometry(twipsRect(1500, 330, 3930, 480));
+    QFont titleFont(QStringLiteral("Arial"), 14, QFont::Bold);
+    lblProductTitle->setFont(titleFont);
+
+    lblVersionInfo = new QLabel(this);
+    lblVersionInfo->setObjectName(QStringLiteral("lblVersionInfo"));
+    lblVersionInfo->setGeometry(twipsRect(1500, 840, 3930, 300));
+    lblVersionInfo->setFont(QFont(QStringLiteral("Arial"), 10));
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line1->setGeometry(twipsRect(300, 1470, 5130, 30));
+
+    butSysInfo = new QPushButton(tr("&System Info..."), this);
+    butSysInfo->setObjectName(QStringLiteral("butSysInfo"));
+    butSysInfo->setGeometry(twipsRect(2550, 1770, 1650, 420));
+    butSysInfo->setAutoDefault(false);
+    connect(butSysInfo, &QPushButton::clicked, this, &FrmAboutProduct::butSysInfo_Click);
+
+    butAboutOK = new QPushButton(tr("OK"), this);
+    butAboutOK->setObjectName(QStringLiteral("butAboutOK"));
+    butAboutOK->setGeometry(twipsRect(4320, 1770, 1110, 420));
+    butAboutOK->setDefault(true);
+    connect(butAboutOK, &QPushButton::clicked, this, &FrmAboutProduct::butAboutOK_Click);
+
+    Form_Load();
+}
+
+void FrmAboutProduct::Form_Load() {
+    centreForm(this);
+}
+
+void FrmAboutProduct::Form_Activate() {
+    Image1->setPixmap(emblemPixmap(Image1->size(), devicePixelRatioF()));
+    unsetCursor();
+}
+
+void FrmAboutProduct::butAboutOK_Click() {
+    setCursor(Qt::WaitCursor);
+    hide();
+}
+
+void FrmAboutProduct::butSysInfo_Click() {
+    StartSysInfo();
+}
+
+// Activation may come late or not at all without a window manager, so showing counts too.
+void FrmAboutProduct::showEvent(QShowEvent* event) {
+    Form_Activate();
+    QDialog::showEvent(event);
+}
+
+bool FrmAboutProduct::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QDialog::event(event);
+}
+
+void FrmAboutProduct::StartSysInfo() {
+    platform::Programs& programs = *app_.platform.programs;
+    QString sysInfoPath;
+    if (GetKeyValue(platform::RegistryRoot::LocalMachine, sysInfoKey, sysInfoValue, sysInfoPath)) {
+        // A program that cannot start ends the request without a message.
+        if (!sysInfoPath.isEmpty())
+            programs.startDetached(sysInfoPath.toStdString());
+        return;
+    }
+    if (GetKeyValue(platform::RegistryRoot::LocalMachine, sysInfoLocationKey, sysInfoLocationValue,
+                    sysInfoPath) &&
+        !sysInfoPath.isEmpty()) {
+        const QString program = sysInfoPath + QLatin1Char('/') + sysInfoProgram;
+        if (QFileInfo(program).isFile()) {
+            programs.startDetached(program.toStdString());
+            return;
+        }
+    }
+    QString text = QString::fromUtf8(productTitle) +
+                   QStringLiteral(" cannot find the Microsoft utility used to check system "
+                                  "information, your registry indicates ");
+    text += sysInfoPath.isEmpty()
+                ? QStringLiteral("that msinfo.exe is not installed.")
+                : QStringLiteral("the utility should be at the following location: ") + sysInfoPath;
+    app_.platform.messageBoxes->show(text.toStdString(), app_.applicationTitle.toStdString(),
+                                     platform::MessageIcon::None);
+}
+
+bool FrmAboutProduct::GetKeyValue(platform::RegistryRoot KeyRoot, const QString& KeyName,
+                                  const QString& SubKeyRef, QString& KeyVal) {
+    platform::RegistryValue value;
+    if (!app_.platform.systemRegistry->readValue(KeyRoot, KeyName.toStdString(),
+                                                 SubKeyRef.toStdString(), value) ||
+        value.data.size() > keyBufferSize) {
+        KeyVal.clear();
+        return false;
+    }
+    std::vector<unsigned char>& data = value.data;
+    if (!data.empty() && data.back() == 0)
+        data.pop_back();
+
+    if (value.type == platform::registryString) {
+        // Text ends at a NUL: what follows could not be part of a path.
+        const auto end = std::find(data.begin(), data.end(), 0);
+        KeyVal = QString::fromUtf8(reinterpret_cast<const char*>(data.data()),
+                                   static_cast<qsizetype>(end - data.begin()));
+    } else if (value.type == platform::registryNumber) {
+        // Little-endian; absent high bytes count as zero.
+        std::uint32_t number = 0;
+        for (std::size_t i = std::min<std::size_t>(data.size(), 4); i-- > 0;)
+            number = (number << 8) | data[i];
+        KeyVal = QString::number(number);
+    }
+    return true;
+}
+
+void fillAboutWindow(App& app) {
+    FrmAboutProduct& about = app.frmAboutProduct();
+    about.setWindowTitle(QStringLiteral("About ") + QString::fromUtf8(productTitle));
+    about.lblProductTitle->setText(QString::fromUtf8(productTitle));
+    about.lblVersionInfo->setText(QString::fromUtf8(versionText));
+}
+
+void showAbout(App& app) {
+    app.frmAboutProduct().exec();
+}
+
+} // namespace shell

@@ -1,0 +1,117 @@
+// Closing the window other than by OK only hides it (QDialog's reject): the lists stay loaded.
+#include "sound/frmsetup.h"
+
+#include "sound/midioutput.h"
+#include "sound/midipacking.h"
+#include "sound/soundsettings.h"
+
+#include "platform/layout.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace sound {
+
+using platform::twipsRect;
+using platform::twipsToPixels;
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    return label;
+}
+
+QComboBox* makeList(QWidget* parent, const char* name, const QRect& rect) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(rect);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return list;
+}
+
+} // namespace
+
+FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), sound_(sound), names_(names),
+      icon_(std::move(icon)) {
+    setObjectName(QStringLiteral("frmSetup"));
+    setWindowTitle(tr("Klavorin - Setup Screen"));
+    setFixedSize(twipsToPixels(4260), twipsToPixels(4500));
+
+    Label2 = makeLabel(this, "Label2", tr("MIDI Output Device"), twipsRect(645, 375, 1830, 255));
+    Label3 = makeLabel(this, "Label3", tr("(PC Sound Card)"), twipsRect(645, 585, 2970, 255));
+    OutList = makeList(this, "OutList", twipsRect(645, 840, 2970, 315));
+    Label2->setBuddy(OutList);
+
+    Label1 = makeLabel(this, "Label1", tr("MIDI In Device"), twipsRect(660, 1335, 1455, 255));
+    Label4 = makeLabel(this, "Label4", tr("(External MIDI device/keyboard)"),
+                       twipsRect(645, 1530, 2970, 255));
+    InList = makeList(this, "InList", twipsRect(645, 1785, 2970, 315));
+    Label1->setBuddy(InList);
+
+    Panel3D3 =
+        makeLabel(this, "Panel3D3", instrumentCaption(names_, 0), twipsRect(645, 2295, 2970, 285));
+    Panel3D3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3D3->setAlignment(Qt::AlignCenter);
+
+    Panel3D4 = new QFrame(this);
+    Panel3D4->setObjectName(QStringLiteral("Panel3D4"));
+    Panel3D4->setGeometry(twipsRect(645, 2610, 2970, 285));
+    Panel3D4->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    HScroll2 = new QScrollBar(Qt::Horizontal, Panel3D4);
+    HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    HScroll2->setGeometry(twipsRect(45, 45, 2880, 195));
+    HScroll2->setRange(0, instrumentCount - 1);
+    HScroll2->setPageStep(8);
+    // QScrollBar inverts its keys for vertical bars' sake; here Right must mean the next program.
+    HScroll2->setInvertedControls(false);
+    HScroll2->setAccessibleName(tr("Instrument"));
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
+
+    btnSetupOK = new QPushButton(tr("OK"), this);
+    btnSetupOK->setObjectName(QStringLiteral("btnSetupOK"));
+    btnSetupOK->setGeometry(twipsRect(1320, 3480, 1455, 540));
+    btnSetupOK->setDefault(true);
+    connect(btnSetupOK, &QPushButton::clicked, this, [this] { btnSetupOK_Click(); });
+
+    // Usable once loadSoundSettings has filled the lists.
+    OutList->setEnabled(false);
+    InList->setEnabled(false);
+    Panel3D3->setEnabled(false);
+    HScroll2->setEnabled(false);
+
+    Form_Load();
+}
+
+void FrmSetup::Form_Load() {
+    setWindowIcon(icon_);
+}
+
+void FrmSetup::HScroll2_Change() {
+    const int program = HScroll2->value();
+    Panel3D3->setText(instrumentCaption(names_, program));
+    sound_.output.resetAndSend(programChangeStatus, program, 0);
+}
+
+void FrmSetup::btnSetupOK_Click() {
+    if (OutList->currentIndex() >= 0)
+        sound_.state.midiOutDeviceId = OutList->currentIndex() - 1;
+    sound_.output.openMidiOutput();
+    saveSoundSettings(sound_, *this);
+    accept();
+}
+
+void FrmSetup::enableSetupControls() {
+    OutList->setEnabled(true);
+    InList->setEnabled(true);
+    Panel3D3->setEnabled(true);
+    HScroll2->setEnabled(true);
+}
+
+} // namespace sound

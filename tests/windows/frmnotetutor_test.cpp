@@ -1,0 +1,528 @@
+// The Note Tutor window: judging key presses, new notes, Hear and See, Sticky Keys, the guess
+// timer, closing from inside its own waits, and real mouse events on the keyboard.
+#include "support/apptestbase.h"
+
+#include "lessons/frmnotetutor.h"
+#include "lessons/pianokeyboard.h"
+#include "lessons/staffdisplay.h"
+
+#include "shell/frmtitle.h"
+#include "shell/picturebox.h"
+
+#include "music/notetable.h"
+#include "music/stafftable.h"
+#include "sound/midipacking.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+using lessons::FrmNoteTutor;
+using testing_support::AppTest;
+
+namespace {
+
+using Messages = std::vector<std::uint32_t>;
+
+std::uint32_t on(int note) {
+    return sound::noteOnMessage(note);
+}
+std::uint32_t off(int note) {
+    return sound::noteOffMessage(note);
+}
+
+const QColor red(255, 0, 0);
+const QString correct = "Correct, press the Note Button or Middle C for a new note!";
+const QString answered =
+    "Your answer was correct, press the Note Button or Middle C for a new note.";
+const QString wrongOctave = "Correct note but it is in the wrong octave.";
+
+// Runs `work` at the next processing of window events, i.e. inside the next wait.
+template <typename F> void later(QObject& context, F work) {
+    QMetaObject::invokeMethod(&context, work, Qt::QueuedConnection);
+}
+
+// Virtual time that, like the real clock, processes events several times in one wait: a
+// deferred delete posted in the first round would run in a later one.
+class SteppingClock final : public platform::Clock {
+  public:
+    double now = 1000.0;
+    double seconds() override { return now; }
+    void processEventsFor(double maxSeconds) override {
+        QCoreApplication::processEvents();
+        now += std::min(maxSeconds, 0.05);
+    }
+    void sleepMilliseconds(int ms) override { now += ms / 1000.0; }
+};
+
+// The draw of the random generator that asks treble key `key` (24..52).
+double trebleDraw(int key) {
+    return (key - 24 + 0.5) / 29;
+}
+
+class NoteTutorTest : public AppTest {
+  protected:
+    void useSteppingClock() {
+        auto clock = std::make_unique<SteppingClock>();
+        test.midiOut->clock = clock.get();
+        test.clock = nullptr;
+        test.platform.clock = std::move(clock);
+    }
+
+    FrmNoteTutor& tutor() {
+        makeApp();
+        music::buildNoteNames(app->state.noteTable, app->state.notation);
+        music::buildStaffData(app->state.noteTable);
+        app->output.openMidiOutput();
+        app->state.musicOn = true;
+        auto* window = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+        EXPECT_NE(window, nullptr);
+        test.midiOut->clear();
+        return *window;
+    }
+
+    Messages sent() const { return test.midiOut->messages(); }
+
+    // A press and release of key k, as the keyboard reports them.
+    static void click(FrmNoteTutor& w, int key) {
+        w.PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
+        w.PanelWhite_MouseUp(key, lessons::leftButton, 0, 0, 0);
+    }
+
+    // Asks treble key `key` in "Guess Note" mode; the messages of the question are dropped.
+    void ask(FrmNoteTutor& w, int key) {
+        if (!w.guessNoteSelected())
+            w.KeyMode_Click(1);
+        test.random->values.push_back(trebleDraw(key));
+        w.New_Note_Button_MouseDown(0, 0, 0, 0);
+        w.New_Note_Button_MouseUp(0, 0, 0, 0);
+        ASSERT_EQ(w.targetNote, key);
+        test.midiOut->clear();
+    }
+
+    static std::set<int> redKeys(const FrmNoteTutor& w) {
+        std::set<int> keys;
+        for (int k = 0; k < lessons::PianoKeyboard::keyCount; ++k)
+            if (w.Panel3D3->keyColour(k) == red)
+                keys.insert(k);
+        return keys;
+    }
+};
+
+} // namespace
+
+struct GuessCase {
+    const char* name;
+    int asked;
+    std::vector<int> presses;
+    std::vector<double> laterDraws; // for the new notes that Middle C asks
+    QString message;
+    QString noteLabel;
+    std::set<int> red;
+    Messages midi;
+};
+
+TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
+    // Key 33 is A4 (note 69), 30 F#4, 45 A5, 24 Middle C; a treble draw of 16.5/29 asks 40 (E5).
+    const std::vector<GuessCase> cases = {
+        {"right key", 33, {33}, {}, correct, "A", {33}, {on(69), off(69)}},
+        {"wrong name",
+         33,
+         {30},
+         {},
+         "That is not the correct key, you pressed 'F#'.",
+         "",
+         {},
+         {on(66), off(66)}},
+        {"wrong octave", 33, {45}, {}, wrongOctave, "", {}, {on(81), off(81)}},
+        {"wrong, then right",
+         33,
+         {21, 33},
+         {},
+         correct,
+         "A",
+         {33},
+         {on(57), off(57), on(69), off(69)}},
+        {"any key after the answer",
+         33,
+         {33, 30},
+         {},
+         answered,
+         "A",
+         {33},
+         {on(69), off(69), off(69)}},
+        {"Middle C before the answer",
+         33,
+         {24},
+         {},
+         "That is not the correct key, you pressed 'C'.",
+         "",
+         {},
+         {on(60), off(60)}},
+        {"Middle C after the answer asks a new note",
+         33,
+         {33, 24},
+         {trebleDraw(40)},
+         "",
+         "",
+         {},
+         {on(69), off(69), on(76), off(76)}},
+        {"asked Middle C, first press", 24, {24}, {}, correct, "C", {24}, {on(60), off(60)}},
+        {"asked Middle C, second press asks a new note",
+         24,
+         {24, 24},
+         {trebleDraw(40)},
+         "",
+         "",
+         {},
+         {on(60), off(60), on(76), off(76)}},
+    };
+    for (const GuessCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmNoteTutor& w = tutor();
+        ask(w, c.asked);
+        for (double draw : c.laterDraws)
+            test.random->values.push_back(draw);
+        for (int key : c.presses)
+            click(w, key);
+        EXPECT_EQ(w.lblMessage->text(), c.message);
+        EXPECT_EQ(w.NoteLabel->text(), c.noteLabel);
+        EXPECT_EQ(redKeys(w), c.red);
+        EXPECT_EQ(sent(), c.midi);
+    }
+}
+
+TEST_F(NoteTutorTest, NewNotesCoverTheirClefRangeAndNeverAskB3) {
+    FrmNoteTutor& w = tutor();
+    EXPECT_EQ(w.clef->text(), "Treble");
+    struct Range {
+        int first, last;
+    };
+    for (const Range range : {Range{24, 52}, Range{0, 22}}) {
+        SCOPED_TRACE(range.first);
+        std::set<int> asked;
+        std::vector<double> draws{0.0, 0.999999};
+        for (int i = 0; i < 1000; ++i)
+            draws.push_back(i / 1000.0);
+        for (double r : draws) {
+            test.midiOut->clear();
+            test.random->values = {r};
+            w.New_Note_Button_MouseDown(0, 0, 0, 0);
+            const int key = w.targetNote;
+            ASSERT_GE(key, range.first) << r;
+            ASSERT_LE(key, range.last) << r;
+            ASSERT_EQ(key, range.first +
+                               static_cast<int>(std::floor(r * (range.last - range.first + 1))))
+                << r;
+            ASSERT_EQ(sent(), Messages{on(key + 36)});
+            ASSERT_EQ(w.staff->shownNote(), key);
+            asked.insert(key);
+        }
+        EXPECT_EQ(asked.size(), static_cast<size_t>(range.last - range.first + 1));
+        EXPECT_EQ(asked.count(23), 0u);
+        w.clef_Click();
+    }
+    EXPECT_EQ(w.clef->text(), "Treble"); // clicked twice
+    EXPECT_EQ(app->state.clefSetting, 0);
+    EXPECT_EQ(test.random->reseeds, 2 * 1002);
+    EXPECT_TRUE(w.NoteLabel->text().isEmpty());
+}
+
+TEST_F(NoteTutorTest, ClefButtonSwitchesRangeAndFace) {
+    FrmNoteTutor& w = tutor();
+    const QImage trebleFace = w.clef->icon().pixmap(20, 45).toImage();
+    w.clef_Click();
+    EXPECT_EQ(w.clef->text(), "Bass");
+    EXPECT_EQ(app->state.clefSetting, 1);
+    EXPECT_NE(w.clef->icon().pixmap(20, 45).toImage(), trebleFace);
+    test.random->values = {0.999999};
+    w.New_Note_Button_MouseDown(0, 0, 0, 0);
+    EXPECT_EQ(w.targetNote, 22);
+}
+
+TEST_F(NoteTutorTest, FaultyRandomDrawsStayInTheClefRange) {
+    FrmNoteTutor& w = tutor();
+    for (double r : {1.0, 7.5, -0.25, std::numeric_limits<double>::quiet_NaN(),
+                     std::numeric_limits<double>::infinity()}) {
+        test.random->values = {r};
+        w.New_Note_Button_MouseDown(0, 0, 0, 0);
+        EXPECT_GE(w.targetNote, 24) << r;
+        EXPECT_LE(w.targetNote, 52) << r;
+    }
+}
+
+TEST_F(NoteTutorTest, GuessNoteFirstAsksTheLastKeyPlayedOrKeyZero) {
+    FrmNoteTutor& w = tutor();
+    EXPECT_TRUE(w.KeyMode[0]->isChecked());
+    w.KeyMode_Click(1);
+    EXPECT_TRUE(w.KeyMode[1]->isChecked());
+    EXPECT_FALSE(w.KeyMode[0]->isChecked());
+    EXPECT_EQ(w.staff->shownNote(), 0);
+    EXPECT_EQ(w.NoteLabel->text(), "");
+    EXPECT_TRUE(sent().empty());
+    click(w, 0);
+    EXPECT_EQ(w.lblMessage->text(), correct);
+
+    // Played in "Play Keyboard" mode, then asked as the question; the red key goes.
+    w.KeyMode_Click(0);
+    click(w, 30);
+    EXPECT_EQ(w.NoteLabel->text(), "F#");
+    EXPECT_EQ(redKeys(w), std::set<int>{30});
+    w.KeyMode_Click(1);
+    EXPECT_EQ(w.staff->shownNote(), 30);
+    EXPECT_EQ(w.NoteLabel->text(), "");
+    EXPECT_TRUE(redKeys(w).empty());
+}
+
+TEST_F(NoteTutorTest, StickyKeysKeepThePlayedKeyRedUntilSwitchedOff) {
+    FrmNoteTutor& w = tutor();
+    QAction* sticky = w.menus().item("mnu_sticky_keys");
+    ASSERT_NE(sticky, nullptr);
+    EXPECT_TRUE(sticky->isChecked());
+    click(w, 2);
+    EXPECT_EQ(redKeys(w), std::set<int>{2});
+    click(w, 3); // the black key after the white one
+    EXPECT_EQ(redKeys(w), std::set<int>{3});
+    EXPECT_EQ(w.Panel3D3->keyColour(2), QColor(255, 255, 255));
+
+    sticky->trigger();
+    EXPECT_FALSE(sticky->isChecked());
+    EXPECT_TRUE(redKeys(w).empty());
+    w.PanelWhite_MouseDown(40, lessons::leftButton, 0, 0, 0);
+    EXPECT_EQ(redKeys(w), std::set<int>{40}); // red while held
+    w.PanelWhite_MouseUp(40, lessons::leftButton, 0, 0, 0);
+    EXPECT_TRUE(redKeys(w).empty());
+    sticky->trigger();
+    EXPECT_TRUE(sticky->isChecked());
+}
+
+TEST_F(NoteTutorTest, HearAndSeeRevealsInPlace) {
+    FrmNoteTutor& w = tutor();
+    ask(w, 33);
+    const int left = w.staff->noteLeft();
+    w.help_button_MouseDown(0, 0, 0, 0);
+    EXPECT_EQ(w.NoteLabel->text(), "A");
+    EXPECT_EQ(w.staff->noteLeft(), left);
+    EXPECT_EQ(redKeys(w), std::set<int>{33});
+    EXPECT_EQ(sent(), Messages{on(69)});
+    w.help_button_MouseUp(0, 0, 0, 0);
+    EXPECT_EQ(test.midiOut->resetCount(), 1);
+    EXPECT_EQ(sent(), (Messages{on(69), off(69)}));
+
+    // The name is shown now, so a wrong key is told the answer was given.
+    test.midiOut->clear();
+    click(w, 30);
+    EXPECT_EQ(w.lblMessage->text(), answered);
+    EXPECT_EQ(sent(), Messages{off(69)});
+}
+
+TEST_F(NoteTutorTest, NoteTimerRunsOnlyWhileGuessingWithAnInterval) {
+    FrmNoteTutor& w = tutor();
+    w.show();
+    // Without the guess timer, Guess Note enables it but the interval stays 0.
+    w.KeyMode_Click(1);
+    EXPECT_TRUE(w.noteTimerEnabled());
+    EXPECT_FALSE(w.NoteTimer->isActive());
+
+    w.guessTimer = {true, 5};
+    ask(w, 33);
+    EXPECT_TRUE(w.NoteTimer->isActive());
+    EXPECT_EQ(w.NoteTimer->interval(), 5000);
+    click(w, 30); // a wrong key does not stop it
+    EXPECT_TRUE(w.NoteTimer->isActive());
+    click(w, 33); // the right key does
+    EXPECT_FALSE(w.NoteTimer->isActive());
+    EXPECT_EQ(w.noteTimerInterval(), 0);
+
+    // The time runs out: the answer is sounded, shown and Orvin appears.
+    ask(w, 40);
+    EXPECT_TRUE(w.imgOrvin->isHidden());
+    w.NoteTimer_Timer();
+    EXPECT_EQ(w.NoteLabel->text(), "E");
+    EXPECT_EQ(redKeys(w), std::set<int>{40});
+    EXPECT_EQ(sent(), (Messages{on(76), off(76)}));
+    EXPECT_EQ(test.midiOut->resetCount(), 1);
+    EXPECT_FALSE(w.NoteTimer->isActive());
+    EXPECT_FALSE(w.imgOrvin->isHidden());
+
+    // Leaving Guess Note stops the timer and hides Orvin.
+    ask(w, 41);
+    EXPECT_TRUE(w.imgOrvin->isHidden());
+    EXPECT_TRUE(w.NoteTimer->isActive());
+    w.KeyMode_Click(0);
+    EXPECT_FALSE(w.NoteTimer->isActive());
+    EXPECT_FALSE(w.noteTimerEnabled());
+}
+
+TEST_F(NoteTutorTest, KeysOutsideTheTablesAreSafe) {
+    FrmNoteTutor& w = tutor();
+    for (int key : {-1, 65, 99, -32768, 32767})
+        w.PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(w.playAndShowNote(35));  // key -1
+    EXPECT_TRUE(w.playAndShowNote(101)); // key 65
+    EXPECT_TRUE(sent().empty());
+
+    // Keys 60..64 have no name: they sound in either mode and are judged without one.
+    click(w, 62);
+    EXPECT_EQ(sent(), (Messages{on(98), off(98)}));
+    ask(w, 33);
+    click(w, 64);
+    EXPECT_EQ(w.lblMessage->text(), "That is not the correct key, you pressed ''.");
+}
+
+TEST_F(NoteTutorTest, PlayAndShowNoteWritesRedAndSoundsForItsWait) {
+    FrmNoteTutor& w = tutor();
+    const double start = test.clock->now;
+    EXPECT_TRUE(w.playAndShowNote(69));
+    EXPECT_EQ(w.NoteLabel->text(), "A");
+    EXPECT_EQ(w.staff->shownNote(), 33);
+    EXPECT_EQ(redKeys(w), std::set<int>{33}); // not released
+    ASSERT_EQ(test.midiOut->events.size(), 2u);
+    EXPECT_EQ(sent(), (Messages{on(69), off(69)}));
+    EXPECT_NEAR(test.midiOut->events[1].time - test.midiOut->events[0].time, 0.3, 1e-9);
+    EXPECT_GE(test.clock->now, start + 0.3);
+}
+
+// The waits run window events: the window may be closed from inside its own handlers.
+TEST_F(NoteTutorTest, ClosingDuringItsOwnWaitUnloadsOnlyAfterwards) {
+    useSteppingClock();
+    FrmNoteTutor& w = tutor();
+    w.show();
+    QPointer<QWidget> window(&w);
+    later(w, [&w] { w.close(); });
+    EXPECT_FALSE(w.playAndShowNote(69));
+    EXPECT_EQ(sent(), (Messages{on(69), off(69)})); // the note still ends
+    EXPECT_TRUE(app->frmTitle().isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(app->loadedLessonWindow(shell::noteTutorCode), nullptr);
+
+    // Loaded afresh next time.
+    auto* fresh = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->KeyMode[0]->isChecked());
+}
+
+TEST_F(NoteTutorTest, ClosingInsideNestedWaitsAndPressesDuringThemAreSafe) {
+    useSteppingClock();
+    FrmNoteTutor& w = tutor();
+    w.show();
+    w.guessTimer = {true, 5};
+    ask(w, 33);
+    QPointer<QWidget> window(&w);
+    // During the note's wait (which shows the answer): a key and New Note are pressed, then
+    // the timer runs out, and inside the timer's own wait the close box is pressed.
+    test.random->values = {trebleDraw(40)};
+    later(w, [&w] {
+        w.PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0);
+        w.New_Note_Button_MouseDown(lessons::leftButton, 0, 0, 0);
+        later(w, [&w] { w.close(); });
+        w.NoteTimer_Timer();
+        EXPECT_TRUE(w.imgOrvin->isHidden()); // it stopped at the close
+    });
+    EXPECT_FALSE(w.playAndShowNote(69));
+    EXPECT_FALSE(window.isNull()); // still loaded: its handlers were running
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.NoteTimer->isActive());
+    EXPECT_EQ(w.targetNote, 40);
+    EXPECT_EQ(sent(), (Messages{on(69), on(76), on(76), off(76), off(76)}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(NoteTutorTest, CloseBoxShowsTheMainMenuAndUnloads) {
+    FrmNoteTutor& w = tutor();
+    w.show();
+    w.clef_Click();
+    QPointer<QWidget> window(&w);
+    w.close();
+    EXPECT_TRUE(app->frmTitle().isVisible());
+    EXPECT_FALSE(w.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    auto* fresh = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->clef->text(), "Treble");
+}
+
+TEST_F(NoteTutorTest, ActivationAndMenus) {
+    FrmNoteTutor& w = tutor();
+    app->frmTitle().show();
+    w.show();
+    w.Form_Activate();
+    EXPECT_EQ(w.windowTitle(), "Klavorin for Windows : Note Tutor");
+    EXPECT_EQ(app->state.currentWindow, shell::noteTutorCode);
+    EXPECT_FALSE(app->frmTitle().isVisible());
+
+    w.menus().item("mnu_record")->trigger();
+    EXPECT_FALSE(w.menus().item("mnu_record")->isEnabled());
+    EXPECT_TRUE(w.menus().item("mnu_play")->isEnabled());
+    w.Form_Deactivate();
+    EXPECT_TRUE(w.menus().item("mnu_record")->isEnabled());
+
+    // "M&ain Menu" hides this window and shows the main menu.
+    w.menus().item("mnu_title")->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(app->frmTitle().isVisible());
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(NoteTutorTest, LargeFontsLowerTheClefs) {
+    makeApp();
+    app->state.largeFonts = 1;
+    auto* large = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+    ASSERT_NE(large, nullptr);
+    const QPoint treble = large->staff->picGClef->pos();
+    const QPoint bass = large->staff->picBassClef->pos();
+    app->unloadLessonWindow(shell::noteTutorCode);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app->state.largeFonts = 0;
+    auto* small = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(treble - small->staff->picGClef->pos(), QPoint(0, 13)); // 200 twips
+    EXPECT_EQ(bass - small->staff->picBassClef->pos(), QPoint(0, 5)); // 70 twips
+}
+
+// Real mouse events on the keys and buttons inside the window.
+TEST_F(NoteTutorTest, MouseOnTheKeyboardAndButtons) {
+    FrmNoteTutor& w = tutor();
+    w.show();
+    QWidget* middleC = w.findChild<QWidget*>("PanelWhite_24");
+    ASSERT_NE(middleC, nullptr);
+    const QPoint inKey(middleC->width() / 2, middleC->height() - 5);
+    QTest::mousePress(middleC, Qt::RightButton, {}, inKey);
+    EXPECT_EQ(sent(), Messages{on(60)});
+    EXPECT_EQ(w.NoteLabel->text(), "C");
+    EXPECT_EQ(redKeys(w), std::set<int>{24});
+    QTest::mouseRelease(middleC, Qt::RightButton, {}, inKey);
+    EXPECT_EQ(sent(), (Messages{on(60), off(60)}));
+
+    // Any mouse button asks a new note and ends it on release.
+    test.midiOut->clear();
+    test.random->values = {trebleDraw(33)};
+    QTest::mousePress(w.New_Note_Button, Qt::MiddleButton);
+    EXPECT_EQ(sent(), Messages{on(69)});
+    EXPECT_TRUE(w.New_Note_Button->isDown());
+    QTest::mouseRelease(w.New_Note_Button, Qt::MiddleButton);
+    EXPECT_FALSE(w.New_Note_Button->isDown());
+    EXPECT_EQ(sent(), (Messages{on(69), off(69)}));
+    EXPECT_EQ(test.midiOut->resetCount(), 1);
+
+    test.midiOut->clear();
+    QTest::mouseClick(w.help_button, Qt::LeftButton);
+    EXPECT_EQ(sent(), (Messages{on(69), off(69)}));
+    EXPECT_EQ(w.NoteLabel->text(), "A");
+
+    QTest::mouseClick(w.KeyMode[1], Qt::LeftButton);
+    EXPECT_TRUE(w.guessNoteSelected());
+    EXPECT_EQ(w.NoteLabel->text(), "");
+}

@@ -1,0 +1,122 @@
+// klavorin_pictures: renders the windows offscreen on the test platform and saves each as a
+// PNG at twice the normal pixel density, so anyone can look at what a user sees.
+#include "support/testplatform.h"
+
+#include "lessons/frmnamenote.h"
+#include "lessons/frmnotetutor.h"
+#include "lessons/lessonwindows.h"
+#include "lessons/pianokeyboard.h"
+
+#include "shell/app.h"
+#include "shell/frmtitle.h"
+
+#include "music/notetable.h"
+#include "music/stafftable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qreal pictureRatio = 2;
+
+// The window at pictureRatio: grabbed when the screen already has that ratio, else rendered.
+QImage picture(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+    const QPixmap grabbed = window.grab();
+    if (qFuzzyCompare(grabbed.devicePixelRatio(), pictureRatio))
+        return grabbed.toImage();
+    QImage image(window.size() * pictureRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pictureRatio);
+    image.fill(window.palette().color(QPalette::Window));
+    window.render(&image);
+    return image;
+}
+
+bool save(QWidget& window, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    const bool ok = picture(window).save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED to write", qPrintable(path));
+    window.hide();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication qapp(argc, argv);
+
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("pictures"));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    testing_support::TestPlatform test;
+    shell::App app(test.platform);
+    lessons::registerLessonWindows(app);
+    music::buildNoteNames(app.state.noteTable, app.state.notation);
+    music::buildStaffData(app.state.noteTable);
+
+    bool ok = save(app.frmTitle(), folder, QStringLiteral("frmTitle.png"));
+
+    // A question on F#4, answered right: the note with its sharp, its name, the red key and
+    // the verdict line.
+    auto* tutor = qobject_cast<lessons::FrmNoteTutor*>(app.lessonWindow(shell::noteTutorCode));
+    if (!tutor) {
+        std::fprintf(stderr, "no Note Tutor window\n");
+        return 1;
+    }
+    tutor->KeyMode_Click(1);
+    test.random->values = {(30 - 24 + 0.5) / 29};
+    tutor->New_Note_Button_MouseDown(0, 0, 0, 0);
+    tutor->New_Note_Button_MouseUp(0, 0, 0, 0);
+    tutor->PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0);
+    tutor->PanelWhite_MouseUp(30, lessons::leftButton, 0, 0, 0);
+    ok = save(*tutor, folder, QStringLiteral("frmNoteTutor.png")) && ok;
+
+    // The guess time has run out on Bb3 in the bass clef: Orvin shows up.
+    tutor->clef_Click();
+    tutor->guessTimer = {true, 10};
+    test.random->values = {22.5 / 23};
+    tutor->New_Note_Button_MouseDown(0, 0, 0, 0);
+    tutor->New_Note_Button_MouseUp(0, 0, 0, 0);
+    tutor->show();
+    tutor->NoteTimer_Timer();
+    ok = save(*tutor, folder, QStringLiteral("frmNoteTutor-timeup.png")) && ok;
+
+    // Name That Note with only F# asked: F#4 found at the second guess, then F#5 at the third.
+    auto* nameNote = qobject_cast<lessons::FrmNameNote*>(app.lessonWindow(shell::nameNoteCode));
+    if (!nameNote) {
+        std::fprintf(stderr, "no Name That Note window\n");
+        return 1;
+    }
+    test.random->values = {(30 - 24 + 0.5) / 29};
+    QApplication::processEvents(); // the note the window plays as it opens
+    nameNote->Form_Activate();
+    nameNote->lstKey->item(6)->setSelected(true);
+    auto press = [nameNote](int key) {
+        nameNote->PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
+        nameNote->PanelWhite_MouseUp(key, lessons::leftButton, 0, 0, 0);
+    };
+    press(31);
+    press(30);
+    test.random->values = {(42 - 24 + 0.5) / 29};
+    nameNote->New_Note_Button_MouseDown(lessons::leftButton, 0, 0, 0);
+    nameNote->New_Note_Button_MouseUp(lessons::leftButton, 0, 0, 0);
+    press(40);
+    ok = save(*nameNote, folder, QStringLiteral("frmNameNote-wrong.png")) && ok;
+    press(45);
+    press(42);
+    ok = save(*nameNote, folder, QStringLiteral("frmNameNote.png")) && ok;
+    return ok ? 0 : 1;
+}
