@@ -17,11 +17,13 @@
 #include "platform/layout.h"
 #include "sound/midiinput.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QPushButton>
@@ -65,10 +67,13 @@ constexpr int keyboardWidth = 7680;
 constexpr int keyboardHeight = 1275;
 constexpr int topRowTop = 105;
 constexpr int topRowHeight = keyboardTop - topRowTop - 105;
-constexpr int lowerTop = keyboardTop + keyboardHeight + 120;
-constexpr int lowerHeight = 1815;
+constexpr int settingsTop = keyboardTop + keyboardHeight + 120;
+constexpr int settingsHeight = 1500;
+constexpr int rangeWidth = 2700;
+constexpr int scoreTop = settingsTop + settingsHeight + 120;
+constexpr int scoreHeight = 1260;
 constexpr int clientWidth = keyboardLeft + keyboardWidth + margin;
-constexpr int clientHeight = lowerTop + lowerHeight + 120;
+constexpr int clientHeight = scoreTop + scoreHeight + 120;
 
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
@@ -311,67 +316,69 @@ FrmNameNote::FrmNameNote(shell::App& app) : MenuWindow(app, shell::nameNoteCode)
     connect(Panel3D3, &PianoKeyboard::keyMouseDown, this, &FrmNameNote::PanelWhite_MouseDown);
     connect(Panel3D3, &PianoKeyboard::keyMouseUp, this, &FrmNameNote::PanelWhite_MouseUp);
 
-    // Below the keyboard: the range, the note-name filter and the score.
+    // Below the keyboard: the range and the note-name filter, then the score.
     auto* rangeBox = new QGroupBox(tr("Range To Generate Notes"), client);
     rangeBox->setObjectName(QStringLiteral("rangeBox"));
-    rangeBox->setGeometry(twipsRect(margin, lowerTop, 2430, lowerHeight));
+    rangeBox->setGeometry(twipsRect(margin, settingsTop, rangeWidth, settingsHeight));
     const QString rangeCaptions[3] = {tr("Middle C and Higher"), tr("Middle C and Lower"),
                                       tr("Entire Keyboard")};
     for (int i = 0; i < 3; ++i) {
         cmbRange[i] = new QRadioButton(rangeCaptions[i], rangeBox);
         cmbRange[i]->setObjectName(platform::controlName("cmbRange", i));
-        cmbRange[i]->setGeometry(twipsRect(180, 420 + 420 * i, 2160, 330));
+        cmbRange[i]->setGeometry(twipsRect(180, 390 + 360 * i, rangeWidth - 270, 330));
         connect(cmbRange[i], &QRadioButton::clicked, this, [this, i] { cmbRange_Click(i); });
     }
 
+    constexpr int filterLeft = margin + rangeWidth + 120;
+    constexpr int filterWidth = clientWidth - margin - filterLeft;
     auto* filterBox = new QGroupBox(tr("Generate Only"), client);
     filterBox->setObjectName(QStringLiteral("filterBox"));
-    filterBox->setGeometry(twipsRect(2610, lowerTop, 2250, lowerHeight));
+    filterBox->setGeometry(twipsRect(filterLeft, settingsTop, filterWidth, settingsHeight));
     lstKey = new QListWidget(filterBox);
     lstKey->setObjectName(QStringLiteral("lstKey"));
-    lstKey->setGeometry(twipsRect(150, 360, 1950, lowerHeight - 480));
+    const QRect listRect = twipsRect(150, 390, filterWidth - 300, settingsHeight - 510);
+    lstKey->setGeometry(listRect);
     lstKey->setSelectionMode(QAbstractItemView::MultiSelection);
-    // Three names to a row, C C# D / Eb E F / ...: all twelve in view at once.
-    lstKey->setViewMode(QListView::IconMode);
+    // Six names to a row: all twelve in view at once, in keyboard order.
     lstKey->setFlow(QListView::LeftToRight);
     lstKey->setWrapping(true);
-    lstKey->setMovement(QListView::Static);
     lstKey->setResizeMode(QListView::Adjust);
-    lstKey->setGridSize(QSize(twipsToPixels(1950 - 90) / 3, twipsToPixels(lowerHeight - 570) / 4));
-    lstKey->setUniformItemSizes(true);
+    lstKey->setGridSize(QSize((listRect.width() - 2 * lstKey->frameWidth()) / 6,
+                              (listRect.height() - 2 * lstKey->frameWidth()) / 2));
     lstKey->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstKey->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstKey->setToolTip(tr("Select names to hear only those notes; select none for all notes."));
     filterBox->setFocusProxy(lstKey);
 
-    auto* scoreBox = new QGroupBox(tr("Score"), client);
-    scoreBox->setObjectName(QStringLiteral("scoreBox"));
-    constexpr int scoreLeft = 4950;
-    constexpr int scoreWidth = clientWidth - margin - scoreLeft;
-    scoreBox->setGeometry(twipsRect(scoreLeft, lowerTop, scoreWidth, lowerHeight));
+    // The score: three tiles, each a caption over its number.
     const QString scoreCaptions[3] = {tr("Number of Guesses for this Note"),
                                       tr("Number of Notes Guessed"),
                                       tr("Average Number of Guesses")};
     const char* const scoreNames[3] = {"lblNumGuesses", "lblNotesGuessed", "lblAveGuesses"};
+    constexpr int tileWidth = (keyboardWidth - 2 * 120) / 3;
     QLabel* scores[3] = {};
-    constexpr int captionWidth = 1830;
     for (int i = 0; i < 3; ++i) {
-        const int top = 330 + 450 * i;
-        auto* caption = new QLabel(scoreCaptions[i], scoreBox);
+        auto* tile = new QFrame(client);
+        tile->setObjectName(QStringLiteral("%1Tile").arg(QLatin1String(scoreNames[i])));
+        tile->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        tile->setGeometry(
+            twipsRect(margin + i * (tileWidth + 120), scoreTop, tileWidth, scoreHeight));
+        auto* caption = new QLabel(scoreCaptions[i], tile);
         caption->setObjectName(QStringLiteral("%1Caption").arg(QLatin1String(scoreNames[i])));
-        caption->setGeometry(twipsRect(150, top, captionWidth, 420));
+        caption->setGeometry(twipsRect(90, 45, tileWidth - 180, 510));
         caption->setWordWrap(true);
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        scores[i] = new QLabel(scoreBox);
+        caption->setAlignment(Qt::AlignCenter);
+        scores[i] = new QLabel(tile);
         scores[i]->setObjectName(QString::fromLatin1(scoreNames[i]));
-        scores[i]->setGeometry(
-            twipsRect(150 + captionWidth + 60, top + 30, scoreWidth - captionWidth - 360, 360));
-        scores[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        scores[i]->setGeometry(twipsRect(360, 600, tileWidth - 720, scoreHeight - 690));
+        scores[i]->setAlignment(Qt::AlignCenter);
         scores[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         scores[i]->setAutoFillBackground(true);
         QPalette scorePalette = scores[i]->palette();
         scorePalette.setColor(QPalette::Window, Qt::white);
+        scorePalette.setColor(QPalette::WindowText, QColor(0x1d, 0x24, 0x5c));
         scores[i]->setPalette(scorePalette);
-        scaleFont(scores[i], 1.0, true);
+        scaleFont(scores[i], 1.3, true);
         caption->setBuddy(scores[i]);
     }
     lblNumGuesses = scores[0];
@@ -422,14 +429,30 @@ void FrmNameNote::Form_Activate() {
     setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Name That Note"));
     sound::openMidiInput(app_.sound);
     lstKey->clear();
-    for (int key = 0; key < listedNames; ++key)
-        lstKey->addItem(keyName(key));
+    for (int key = 0; key < listedNames; ++key) {
+        auto* item = new QListWidgetItem(keyName(key), lstKey);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setSizeHint(lstKey->gridSize());
+    }
     Panel3D3->setKeyCursorOnAllKeys();
     if (app_.titleLoaded())
         app_.frmTitle().hide();
 }
 
+bool FrmNameNote::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) {
+        // The window that takes over is already the active one.
+        QWidget* next = QApplication::activeWindow();
+        returning_ = !next || qobject_cast<QMessageBox*>(next);
+    } else if (event->type() == QEvent::WindowActivate && returning_) {
+        returning_ = false;
+        return QMainWindow::event(event);
+    }
+    return MenuWindow::event(event);
+}
+
 void FrmNameNote::showEvent(QShowEvent* event) {
+    returning_ = false; // shown again: the next activation is a new one
     // Shown again while a closed window still waits on its last note: it stays loaded.
     if (closing_ && waitDepth_ > 0)
         closing_ = false;

@@ -78,6 +78,7 @@ class FrmNameNote : public shell::MenuWindow {
     QLabel* lblAveGuesses;
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -99,6 +100,9 @@ class FrmNameNote : public shell::MenuWindow {
     // Handlers waiting in a nested event loop; a close box meanwhile unloads after them.
     int waitDepth_ = 0;
     bool closing_ = false;
+    // The window lost the focus to another program or to a message box: getting it back is
+    // no new activation, so the note-name filter stays as the user set it.
+    bool returning_ = false;
 };
 
 } // namespace lessons

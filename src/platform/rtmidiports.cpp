@@ -85,6 +85,16 @@ void MidiPortList::abandonLostJackServer() {
     jack_->abandoned = true;
 }
 
+std::shared_ptr<const std::atomic<bool>> MidiPortList::jackServerWatch() {
+    try {
+        if (jack_->connect())
+            return jack_->lost;
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "JACK: %s", e.what());
+    }
+    return nullptr;
+}
+
 std::vector<MidiPort> MidiPortList::outputs() {
     std::vector<MidiPort> ports;
     try {

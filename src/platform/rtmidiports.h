@@ -40,6 +40,8 @@ class MidiPortList {
     // are let go unclosed, and JACK is left alone for the rest of the run.
     bool jackServerLost() const;
     void abandonLostJackServer();
+    // Set when the JACK server goes away; null when none is reachable or it was abandoned.
+    std::shared_ptr<const std::atomic<bool>> jackServerWatch();
 
   private:
     struct Alsa;

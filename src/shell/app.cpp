@@ -22,8 +22,7 @@ App::App(platform::Platform& p)
     output.enableSetupControls = [this] { frmSetup().enableSetupControls(); };
 }
 
-App::~App()
-{
+App::~App() {
     for (auto& [code, window] : lessons_)
         delete window.data();
 }

@@ -1,6 +1,7 @@
 // The process-wide state of the program, one member per named variable.
 #pragma once
 
+#include "music/chords.h"
 #include "music/notetable.h"
 #include "platform/midiout.h"
 
@@ -8,8 +9,15 @@
 
 namespace shell {
 
-// Window codes held in currentWindow; the main menu is "empty".
-enum WindowCode { noteTutorCode = 1, chordCode = 2, keyboardCode = 3, nameNoteCode = 5 };
+// Window codes held in currentWindow; the main menu is "empty". The hidden picture window
+// frmgraphics is loaded through the same factories but never becomes current.
+enum WindowCode {
+    noteTutorCode = 1,
+    chordCode = 2,
+    keyboardCode = 3,
+    nameNoteCode = 5,
+    graphicsWindowCode = 99
+};
 
 struct AppState {
     bool musicOn = false;
@@ -22,6 +30,7 @@ struct AppState {
     int staffNoteOffset = 0;
     int notation = music::standardNotation;
     music::NoteTable noteTable;
+    music::ChordTables chordTables;
     int logFile = -1;
     int inputErrorShown = 0;
     int clefSetting = 0;

@@ -12,13 +12,11 @@ namespace shell {
 
 namespace {
 
-QWidget* windowFor(App& app, int code)
-{
+QWidget* windowFor(App& app, int code) {
     return code == mainMenuCode ? &app.frmTitle() : app.lessonWindow(code);
 }
 
-void showModeless(QWidget* window)
-{
+void showModeless(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
@@ -26,8 +24,7 @@ void showModeless(QWidget* window)
 
 } // namespace
 
-void leaveCurrentWindow(App& app)
-{
+void leaveCurrentWindow(App& app) {
     if (const auto code = app.state.currentWindow) {
         for (int candidate : {noteTutorCode, keyboardCode, chordCode, nameNoteCode}) {
             if (*code != candidate)
@@ -40,15 +37,13 @@ void leaveCurrentWindow(App& app)
     sound::closeMidiInput(app.sound);
 }
 
-void showLessonFromMain(App& app, int windowCode)
-{
+void showLessonFromMain(App& app, int windowCode) {
     leaveCurrentWindow(app);
     if (QWidget* lesson = app.lessonWindow(windowCode))
         showModeless(lesson);
 }
 
-void switchFromLesson(App& app, QWidget* from, int targetCode, bool hideFirst)
-{
+void switchFromLesson(App& app, QWidget* from, int targetCode, bool hideFirst) {
     // Showing a window can run handlers that unload `from`.
     const QPointer<QWidget> self(from);
     from->setCursor(Qt::WaitCursor);

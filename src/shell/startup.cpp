@@ -11,7 +11,9 @@
 #include "sound/soundsettings.h"
 #include "sound/theme.h"
 
+#include "music/chords.h"
 #include "music/notetable.h"
+#include "music/stafftable.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -81,6 +83,8 @@ void initialiseProgram(App& app) {
     state.inputErrorShown = 0;
 
     music::buildNoteNames(state.noteTable, state.notation);
+    music::buildStaffData(state.noteTable);
+    music::buildChordTable(state.chordTables);
     sound::buildInstrumentNames(app.instrumentNames);
     app.frmSetup(); // loaded hidden
 
@@ -109,6 +113,7 @@ void startSound(App& app) {
 }
 
 void loadHiddenWindows(App& app) {
+    app.lessonWindow(graphicsWindowCode);
     app.frmTitle();
 }
 

@@ -6,6 +6,8 @@
 
 #include "sound/midipacking.h"
 
+#include "music/chords.h"
+
 #include <QFile>
 
 using testing_support::AppTest;
@@ -38,6 +40,10 @@ TEST_F(StartUpTest, NormalStartShowsTheMainWindowWithSoundOn) {
     EXPECT_TRUE(app->state.midiOutOk);
     EXPECT_EQ(app->state.notation, 1);
     EXPECT_EQ(app->state.noteTable[24].name, "C");
+    EXPECT_EQ(app->state.noteTable[24].staffTop, 1151);
+    EXPECT_FALSE(music::chordTones(app->state.chordTables, 0, 0, 0).empty());
+    ASSERT_NE(app->loadedLessonWindow(shell::graphicsWindowCode), nullptr);
+    EXPECT_FALSE(app->loadedLessonWindow(shell::graphicsWindowCode)->isVisible());
     EXPECT_TRUE(app->frmTitle().menus().item("mnu_standard")->isChecked());
     EXPECT_FALSE(app->frmTitle().menus().item("mnu_suzuki")->isChecked());
     EXPECT_TRUE(test.messageBoxes->boxes.empty());

@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     test.random->values = {(30 - 24 + 0.5) / 29};
-    QApplication::processEvents(); // the note the window plays as it opens
+    nameNote->show();
+    QApplication::processEvents(); // the note the window plays as it opens, and activation
     nameNote->Form_Activate();
     nameNote->lstKey->item(6)->setSelected(true);
     auto press = [nameNote](int key) {
@@ -114,8 +115,12 @@ int main(int argc, char** argv) {
     nameNote->New_Note_Button_MouseDown(lessons::leftButton, 0, 0, 0);
     nameNote->New_Note_Button_MouseUp(lessons::leftButton, 0, 0, 0);
     press(40);
-    ok = save(*nameNote, folder, QStringLiteral("frmNameNote-wrong.png")) && ok;
     press(45);
+    ok = save(*nameNote, folder, QStringLiteral("frmNameNote-wrong.png")) && ok;
+    nameNote->show();
+    QApplication::processEvents();
+    nameNote->Form_Activate();
+    nameNote->lstKey->item(6)->setSelected(true);
     press(42);
     ok = save(*nameNote, folder, QStringLiteral("frmNameNote.png")) && ok;
     return ok ? 0 : 1;

@@ -1,0 +1,240 @@
+// Moving between the main menu, Note Tutor and Name That Note: which windows are visible and
+// which one is current after each View item, menu label and close box, and the sound switch
+// that each window carries on its own.
+#include "support/apptestbase.h"
+
+#include "lessons/frmnamenote.h"
+#include "lessons/frmnotetutor.h"
+#include "lessons/pianokeyboard.h"
+
+#include "shell/frmtitle.h"
+#include "shell/menulabel.h"
+#include "shell/navigation.h"
+
+#include "music/notetable.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+using testing_support::AppTest;
+
+namespace {
+
+// Records, each time its window is shown, which of the others were visible at that moment.
+class ShowSpy : public QObject {
+  public:
+    ShowSpy(QWidget* watched, std::function<std::set<std::string>()> visible)
+        : visible_(std::move(visible)) {
+        watched->installEventFilter(this);
+    }
+    std::vector<std::set<std::string>> seen;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            std::set<std::string> others = visible_();
+            others.erase(watched->objectName().toStdString());
+            seen.push_back(others);
+        }
+        return false;
+    }
+
+  private:
+    std::function<std::set<std::string>()> visible_;
+};
+
+class NavigationTest : public AppTest {
+  protected:
+    NavigationTest() {
+        makeApp();
+        music::buildNoteNames(app->state.noteTable, app->state.notation);
+        app->output.openMidiOutput();
+        app->state.musicOn = true;
+        app->frmTitle().show();
+        settle();
+    }
+
+    // Lets the window system deliver the activations that showing windows asked for.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    lessons::FrmNoteTutor* tutor() {
+        return qobject_cast<lessons::FrmNoteTutor*>(app->loadedLessonWindow(shell::noteTutorCode));
+    }
+    lessons::FrmNameNote* nameNote() {
+        return qobject_cast<lessons::FrmNameNote*>(app->loadedLessonWindow(shell::nameNoteCode));
+    }
+
+    std::set<std::string> visible() {
+        std::set<std::string> names;
+        if (app->frmTitle().isVisible())
+            names.insert("frmTitle");
+        for (int code : {shell::noteTutorCode, shell::nameNoteCode})
+            if (QWidget* w = app->loadedLessonWindow(code); w && w->isVisible())
+                names.insert(w->objectName().toStdString());
+        return names;
+    }
+
+    void expectShown(const std::set<std::string>& names, std::optional<int> current) {
+        EXPECT_EQ(visible(), names);
+        EXPECT_EQ(app->state.currentWindow, current);
+    }
+
+    static void trigger(shell::MenuWindow& window, const char* item) {
+        QAction* action = window.menus().item(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+        settle();
+    }
+};
+
+const std::optional<int> mainMenu;
+
+} // namespace
+
+TEST_F(NavigationTest, MainMenuToNoteTutorToNameThatNoteAndBack) {
+    expectShown({"frmTitle"}, mainMenu);
+
+    app->frmTitle().Label2_Click(0);
+    settle();
+    expectShown({"frmNoteTutor"}, shell::noteTutorCode);
+
+    trigger(*tutor(), "mnu_name_note");
+    expectShown({"frmNameNote"}, shell::nameNoteCode);
+
+    trigger(*nameNote(), "mnu_note_tutor");
+    expectShown({"frmNoteTutor"}, shell::noteTutorCode);
+
+    trigger(*tutor(), "mnu_name_note");
+    trigger(*nameNote(), "mnu_title");
+    expectShown({"frmTitle"}, mainMenu);
+
+    // The hidden lessons stay loaded and keep their state.
+    ASSERT_NE(nameNote(), nullptr);
+    nameNote()->lblNotesGuessed->setText("4");
+    app->frmTitle().Label5_Click(1);
+    settle();
+    expectShown({"frmNameNote"}, shell::nameNoteCode);
+    EXPECT_EQ(nameNote()->lblNotesGuessed->text(), "4");
+
+    trigger(*nameNote(), "mnu_title");
+    trigger(app->frmTitle(), "mnu_note");
+    expectShown({"frmNoteTutor"}, shell::noteTutorCode);
+    trigger(*tutor(), "mnu_title");
+    expectShown({"frmTitle"}, mainMenu);
+    trigger(app->frmTitle(), "mnu_name_note");
+    expectShown({"frmNameNote"}, shell::nameNoteCode);
+}
+
+TEST_F(NavigationTest, BetweenTheLessonsEachHidesItselfBeforeTheOtherShows) {
+    app->frmTitle().Label2_Click(0);
+    settle();
+    ASSERT_NE(tutor(), nullptr);
+    ShowSpy tutorShown(tutor(), [this] { return visible(); });
+
+    trigger(*tutor(), "mnu_name_note");
+    ASSERT_NE(nameNote(), nullptr);
+    ShowSpy nameNoteShown(nameNote(), [this] { return visible(); });
+    trigger(*nameNote(), "mnu_note_tutor");
+    trigger(*tutor(), "mnu_name_note");
+
+    // Name That Note's first show was before the spy; its second one found nothing visible.
+    ASSERT_EQ(tutorShown.seen.size(), 1u);
+    EXPECT_EQ(tutorShown.seen[0], std::set<std::string>{});
+    ASSERT_EQ(nameNoteShown.seen.size(), 1u);
+    EXPECT_EQ(nameNoteShown.seen[0], std::set<std::string>{});
+
+    // To the main menu the lesson stays until the main menu is shown.
+    ShowSpy titleShown(&app->frmTitle(), [this] { return visible(); });
+    trigger(*nameNote(), "mnu_title");
+    ASSERT_EQ(titleShown.seen.size(), 1u);
+    EXPECT_EQ(titleShown.seen[0], std::set<std::string>{"frmNameNote"});
+    EXPECT_EQ(nameNote()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(NavigationTest, CloseBoxesShowTheMainMenuAndUnload) {
+    for (int code : {shell::noteTutorCode, shell::nameNoteCode}) {
+        SCOPED_TRACE(code);
+        shell::showLessonFromMain(*app, code);
+        settle();
+        QPointer<QWidget> lesson(app->loadedLessonWindow(code));
+        ASSERT_FALSE(lesson.isNull());
+        expectShown({lesson->objectName().toStdString()}, code);
+
+        lesson->close();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(lesson.isNull());
+        EXPECT_EQ(app->loadedLessonWindow(code), nullptr);
+        expectShown({"frmTitle"}, mainMenu);
+    }
+    // Opened again, a closed lesson is loaded afresh.
+    test.random->values = {(40 - 24 + 0.5) / 29};
+    app->frmTitle().Label5_Click(0);
+    settle();
+    ASSERT_NE(nameNote(), nullptr);
+    EXPECT_EQ(nameNote()->targetNote, 40);
+    expectShown({"frmNameNote"}, shell::nameNoteCode);
+}
+
+TEST_F(NavigationTest, ExitFromALessonHidesItAndTheMainMenu) {
+    for (int code : {shell::noteTutorCode, shell::nameNoteCode}) {
+        SCOPED_TRACE(code);
+        if (code == shell::noteTutorCode)
+            app->frmTitle().Label2_Click(0);
+        else
+            app->frmTitle().Label5_Click(1);
+        settle();
+        auto* lesson = qobject_cast<shell::MenuWindow*>(app->loadedLessonWindow(code));
+        ASSERT_NE(lesson, nullptr);
+        expectShown({lesson->objectName().toStdString()}, code);
+        trigger(*lesson, "mnu_exit");
+        EXPECT_TRUE(test.process->ended);
+        expectShown({}, code);
+        // Ready for the next round.
+        app->state.exiting = false;
+        test.process->ended = false;
+        app->frmTitle().show();
+        settle();
+    }
+}
+
+// Each window carries its own "&Music On" mark; only the chosen one changes.
+TEST_F(NavigationTest, EachWindowKeepsItsOwnMusicMark) {
+    app->frmTitle().Label2_Click(0);
+    settle();
+    auto mark = [](shell::MenuWindow* w) { return w->menus().item("mnu_music")->isChecked(); };
+
+    trigger(*tutor(), "mnu_music");
+    EXPECT_FALSE(mark(tutor()));
+    EXPECT_FALSE(app->state.musicOn);
+
+    trigger(*tutor(), "mnu_name_note");
+    lessons::FrmNameNote& nn = *nameNote();
+    EXPECT_TRUE(mark(&nn)); // still checked while the sound is off
+    EXPECT_FALSE(app->state.musicOn);
+    test.midiOut->clear();
+    ASSERT_NE(nn.targetNote, 30);
+    nn.PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0); // a wrong key, unheard
+    EXPECT_TRUE(test.midiOut->messages().empty());
+
+    trigger(nn, "mnu_music"); // unchecks it and leaves the sound off
+    EXPECT_FALSE(mark(&nn));
+    EXPECT_FALSE(app->state.musicOn);
+    trigger(nn, "mnu_music"); // once more switches it on
+    EXPECT_TRUE(mark(&nn));
+    EXPECT_TRUE(app->state.musicOn);
+
+    EXPECT_FALSE(mark(tutor()));
+    EXPECT_TRUE(mark(&app->frmTitle()));
+
+    // Without a working output, checking the mark leaves the sound off.
+    app->state.midiOutOk = false;
+    trigger(nn, "mnu_music");
+    trigger(nn, "mnu_music");
+    EXPECT_TRUE(mark(&nn));
+    EXPECT_FALSE(app->state.musicOn);
+}
