@@ -16,6 +16,7 @@
 #include "music/notetable.h"
 #include "platform/layout.h"
 #include "sound/midiinput.h"
+#include "sound/midipacking.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -242,17 +243,16 @@ QString formatAverage(double value) {
 }
 
 int captionValue(const QString& caption) {
-    qsizetype at = 0;
-    while (at < caption.size() && caption[at].isSpace())
+    auto at = caption.cbegin();
+    const auto end = caption.cend();
+    while (at != end && at->isSpace())
         ++at;
     bool negative = false;
-    if (at < caption.size() && (caption[at] == QLatin1Char('-') || caption[at] == QLatin1Char('+')))
-        negative = caption[at++] == QLatin1Char('-');
+    if (at != end && (*at == QLatin1Char('-') || *at == QLatin1Char('+')))
+        negative = *at++ == QLatin1Char('-');
     long long value = 0;
-    for (;
-         at < caption.size() && caption[at] >= QLatin1Char('0') && caption[at] <= QLatin1Char('9');
-         ++at)
-        value = std::min<long long>(value * 10 + (caption[at].unicode() - '0'), INT_MAX);
+    for (; at != end && at->unicode() >= '0' && at->unicode() <= '9'; ++at)
+        value = std::min<long long>(value * 10 + (at->unicode() - '0'), INT_MAX);
     return static_cast<int>(negative ? -value : value);
 }
 
@@ -413,6 +413,8 @@ void FrmNameNote::Form_Load() {
 }
 
 void FrmNameNote::playFirstNote() {
+    if (closing_)
+        return; // closed before it could sound
     sound::MidiOutput& output = app_.output;
     New_Note_Button_MouseDown(0, 0, 0, 0);
     waitSeconds(0.2);
@@ -626,6 +628,11 @@ void FrmNameNote::PanelWhite_MouseDown(int index, int, int, int, int) {
 
 void FrmNameNote::PanelWhite_MouseUp(int, int, int, int, int) {
     app_.output.noteOff();
+}
+
+void FrmNameNote::externalKeyReleased(int index) {
+    if (PianoKeyboard::isKeyIndex(index))
+        app_.output.sendShortMessage(sound::noteOffMessage(index + music::firstTableNote));
 }
 
 void FrmNameNote::middleCSequence() {

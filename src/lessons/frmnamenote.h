@@ -46,6 +46,8 @@ class FrmNameNote : public shell::MenuWindow {
     void help_button_MouseUp(int button, int shift, int x, int y);
     void PanelWhite_MouseDown(int index, int button, int shift, int x, int y);
     void PanelWhite_MouseUp(int index, int button, int shift, int x, int y);
+    // A key let go on an external MIDI keyboard: its own note ends.
+    void externalKeyReleased(int index);
     void cmbRange_Click(int index);
 
     void mnu_reset_score_Click();

@@ -17,6 +17,7 @@
 #include "music/notetable.h"
 #include "platform/layout.h"
 #include "sound/midiinput.h"
+#include "sound/midipacking.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -445,6 +446,15 @@ void FrmNoteTutor::PanelWhite_MouseUp(int, int, int, int, int) {
     if (!stickyKeys())
         Panel3D3->releaseHighlightedKey();
     app_.output.noteOff();
+}
+
+void FrmNoteTutor::externalKeyReleased(int index) {
+    if (!PianoKeyboard::isKeyIndex(index))
+        return;
+    // Keys held together: letting go of one leaves a later key red.
+    if (!stickyKeys() && Panel3D3->highlightedKey() == index)
+        Panel3D3->releaseHighlightedKey();
+    app_.output.sendShortMessage(sound::noteOffMessage(index + music::firstTableNote));
 }
 
 void FrmNoteTutor::PanelWhite_MouseMove(int index, int, int, int, int) {

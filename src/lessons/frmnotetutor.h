@@ -52,6 +52,8 @@ class FrmNoteTutor : public shell::MenuWindow {
     void PanelWhite_MouseDown(int index, int button, int shift, int x, int y);
     void PanelWhite_MouseUp(int index, int button, int shift, int x, int y);
     void PanelWhite_MouseMove(int index, int button, int shift, int x, int y);
+    // A key let go on an external MIDI keyboard: its note ends, and its red key as on a release.
+    void externalKeyReleased(int index);
     void NoteTimer_Timer();
 
     void chord_menu_Click();

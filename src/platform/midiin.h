@@ -18,9 +18,9 @@ enum class MidiInKind { data, error };
 // Called on a backend thread with the handle, the kind, the instance data given to open(), the
 // packed message (status in bits 0-7, data 1 in 8-15, data 2 in 16-23) and the seconds since
 // the input was opened.
-using MidiInCallback = std::function<void(MidiInHandle handle, MidiInKind kind,
-                                          std::intptr_t instance, std::uint32_t packed,
-                                          double seconds)>;
+using MidiInCallback =
+    std::function<void(MidiInHandle handle, MidiInKind kind, std::intptr_t instance,
+                       std::uint32_t packed, double seconds)>;
 
 class MidiIn {
   public:

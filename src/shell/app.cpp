@@ -9,6 +9,7 @@
 #include "sound/frmsetup.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 namespace shell {
 
@@ -16,10 +17,12 @@ App::App(platform::Platform& p)
     : platform(p), programFolder(findProgramFolder()),
       writableFolder(findWritableFolder(programFolder)),
       messages(*p.messageBoxes, programFolder.toStdString()),
-      output(state, *p.midiOut, *p.clock, messages, log), sound{state, p,      messages,
-                                                                log,   output, programFolder} {
+      output(state, *p.midiOut, *p.clock, messages, log),
+      input(state, *p.midiIn, messages), sound{state,  p,     messages,     log,
+                                               output, input, programFolder} {
     // A failed open names the Setup window, which loads it.
     output.enableSetupControls = [this] { frmSetup().enableSetupControls(); };
+    input.selectedEntry = [this] { return setupLoaded() ? setup_->InList->currentIndex() : 0; };
 }
 
 App::~App() {

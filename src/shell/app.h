@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 
 #include "sound/instrumentnames.h"
+#include "sound/midiinput.h"
 #include "sound/midioutput.h"
 #include "sound/soundcontext.h"
 
@@ -48,6 +49,7 @@ class App {
     LogFile log;
     Messages messages;
     sound::MidiOutput output;
+    sound::MidiInput input;
     sound::SoundContext sound;
     sound::InstrumentNames instrumentNames; // filled by buildInstrumentNames at start-up
 

@@ -1,9 +1,171 @@
+// The MIDI input arrives on the backend's thread; a queue carries it over to the user-interface
+// thread, where each message is handed to the window of its instance code, in arrival order.
 #include "sound/midiinput.h"
+
+#include "music/notetable.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
 
 namespace sound {
 
-void openMidiInput(SoundContext&) {}
+namespace {
 
-void closeMidiInput(SoundContext&) {}
+constexpr int lastExternalKey = 52; // E6, the last key wholly inside the keyboard frame
+constexpr std::size_t textBuffer = 256;
+// Time given to queued messages before the event loop gets its turn again.
+constexpr qint64 deliveryBudgetMs = 4;
+
+const char* const conflictLines = "There may be a conflict with another application\n"
+                                  "Try closing that application and re-run Klavorin.";
+
+std::string cut(std::string text) {
+    if (text.size() > textBuffer)
+        text.resize(textBuffer);
+    return text;
+}
+
+} // namespace
+
+KeyEvent keyEventFor(std::uint32_t packed) {
+    const int status = static_cast<int>(packed & 0xFF);
+    const int note = static_cast<int>((packed >> 8) & 0xFF);
+    const int velocity = static_cast<int>((packed >> 16) & 0xFF);
+    const int key = note - music::firstTableNote;
+    if (key < 0 || key > lastExternalKey)
+        return {};
+    switch (status & 0xF0) {
+    case 0x90:
+        return {velocity != 0 ? KeyAction::press : KeyAction::release, key};
+    case 0x80:
+        return {KeyAction::release, key};
+    default:
+        return {};
+    }
+}
+
+MidiInput::MidiInput(shell::AppState& state, platform::MidiIn& device, shell::Messages& messages)
+    : state_(state), device_(device), messages_(messages) {}
+
+MidiInput::~MidiInput() {
+    // No callback may reach this object once it is gone.
+    device_.close(handle_);
+}
+
+void MidiInput::setKeyTarget(int instanceCode, MidiKeyTarget target) {
+    targets_[instanceCode] = std::move(target);
+}
+
+void MidiInput::offerOwnPort() {
+    device_.openOwnPort();
+}
+
+void MidiInput::openMidiInput() {
+    if (!state_.midiOutOk)
+        return;
+    device_.reset(handle_);
+    closeMidiInput(); // an input left open by an earlier activation would go on listening
+    const int code =
+        state_.currentWindow == shell::nameNoteCode ? shell::nameNoteCode : shell::noteTutorCode;
+    const int entry = selectedEntry ? selectedEntry() : 0;
+    const int deviceId = entry > 0 ? entry - 1 : platform::midiMapperId;
+    const int session = ++session_;
+    auto callback = [this, session](platform::MidiInHandle handle, platform::MidiInKind kind,
+                                    std::intptr_t instance, std::uint32_t packed, double seconds) {
+        midiInputHandler(session, handle, kind, instance, packed, seconds);
+    };
+    const int rc = device_.open(deviceId, callback, code, &handle_);
+    if (rc != platform::midiOk)
+        handle_ = 0;
+    listening_ = rc == platform::midiOk;
+    if (rc != platform::midiOk && rc != platform::midiErrAllocated && state_.inputErrorShown == 0) {
+        state_.inputErrorShown = 1;
+        reportOpenFailure(rc);
+        return;
+    }
+    const int rc2 = device_.start(handle_);
+    if (rc2 != platform::midiOk && rc2 != platform::midiErrInvalidHandle &&
+        state_.inputErrorShown == 0) {
+        state_.inputErrorShown = 1;
+        reportStartFailure(rc2);
+    }
+}
+
+void MidiInput::midiInputHandler(int session, platform::MidiInHandle, platform::MidiInKind,
+                                 std::intptr_t instance, std::uint32_t packed, double) {
+    const KeyEvent event = keyEventFor(packed);
+    if (event.action == KeyAction::none)
+        return;
+    bool post = false;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({session, static_cast<int>(instance), event});
+        post = !deliveryPosted_;
+        deliveryPosted_ = true;
+    }
+    // One queued call at a time; it empties the queue in order.
+    if (post)
+        QMetaObject::invokeMethod(this, &MidiInput::deliverPending, Qt::QueuedConnection);
+}
+
+void MidiInput::closeMidiInput() {
+    listening_ = false;
+    device_.close(handle_);
+    handle_ = 0;
+}
+
+void MidiInput::reportOpenFailure(int rc) {
+    const std::string text =
+        "Error Opening MIDI port for Reading. \nError Code:" + std::to_string(rc) + " - " +
+        cut(device_.errorText(rc)) + "\n" + conflictLines + "\nSetting to PC Speaker";
+    messages_.showErrorBox(cut(text), shell::errorCaption);
+}
+
+void MidiInput::reportStartFailure(int rc) {
+    const std::string text =
+        "Error Opening MIDI port for Reading. Error Code:" + std::to_string(rc) + "\n" +
+        conflictLines + "\n" + cut(device_.errorText(rc));
+    messages_.showErrorBox(cut(text), shell::errorCaption);
+}
+
+void MidiInput::deliverPending() {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (;;) {
+        Pending next{};
+        {
+            std::lock_guard lock(mutex_);
+            if (queue_.empty()) {
+                deliveryPosted_ = false;
+                return;
+            }
+            next = queue_.front();
+            queue_.pop_front();
+        }
+        // Only the input open now plays, and only a window still there.
+        if (listening_ && next.session == session_) {
+            const auto target = targets_.find(next.instance);
+            if (target != targets_.end()) {
+                const auto handler = next.event.action == KeyAction::press ? target->second.press
+                                                                           : target->second.release;
+                if (handler)
+                    handler(next.event.key);
+            }
+        }
+        if (elapsed.elapsed() >= deliveryBudgetMs) {
+            // The rest follows after the window events waiting meanwhile.
+            QMetaObject::invokeMethod(this, &MidiInput::deliverPending, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+void openMidiInput(SoundContext& sound) {
+    sound.input.openMidiInput();
+}
+
+void closeMidiInput(SoundContext& sound) {
+    sound.input.closeMidiInput();
+}
 
 } // namespace sound

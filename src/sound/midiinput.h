@@ -1,9 +1,80 @@
-// MIDI input from an external keyboard.
+// MIDI input from an external keyboard: opening the chosen device for the active lesson window,
+// and turning its notes into presses and releases of that window's keys.
 #pragma once
 
 #include "sound/soundcontext.h"
 
+#include "platform/midiin.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+
 namespace sound {
+
+enum class KeyAction { none, press, release };
+
+struct KeyEvent {
+    KeyAction action = KeyAction::none;
+    int key = 0;
+    bool operator==(const KeyEvent&) const = default;
+};
+
+// What an incoming packed message does to the keys 0..52 (notes 36..88): a note-on with a
+// velocity presses, a note-off or a note-on with velocity 0 releases, anything else nothing.
+KeyEvent keyEventFor(std::uint32_t packed);
+
+// Where the keys of one lesson window go; called on the user-interface thread.
+struct MidiKeyTarget {
+    std::function<void(int key)> press;
+    std::function<void(int key)> release;
+};
+
+class MidiInput : public QObject {
+    Q_OBJECT
+  public:
+    MidiInput(shell::AppState& state, platform::MidiIn& device, shell::Messages& messages);
+    ~MidiInput() override;
+
+    // The selected entry of the input list: 0 the mapper, i + 1 device i.
+    std::function<int()> selectedEntry;
+    // The window a lesson code's keys go to; looked up when each message arrives.
+    void setKeyTarget(int instanceCode, MidiKeyTarget target);
+
+    void openMidiInput();
+    void closeMidiInput();
+    // Offers Klavorin's own input port to other programs.
+    void offerOwnPort();
+
+  private:
+    // The callback of the open; runs on the backend's thread.
+    void midiInputHandler(int session, platform::MidiInHandle handle, platform::MidiInKind kind,
+                          std::intptr_t instance, std::uint32_t packed, double seconds);
+    struct Pending {
+        int session;
+        int instance;
+        KeyEvent event;
+    };
+    void deliverPending();
+    void reportOpenFailure(int rc);
+    void reportStartFailure(int rc);
+
+    shell::AppState& state_;
+    platform::MidiIn& device_;
+    shell::Messages& messages_;
+    std::map<int, MidiKeyTarget> targets_;
+    platform::MidiInHandle handle_ = 0;
+    int session_ = 0; // counts the opens; messages of an earlier one are dropped
+    bool listening_ = false;
+
+    std::mutex mutex_; // guards the queue, filled on the backend's thread
+    std::deque<Pending> queue_;
+    bool deliveryPosted_ = false;
+};
 
 // Opens and starts the chosen input device for the lesson window that became active.
 void openMidiInput(SoundContext& sound);

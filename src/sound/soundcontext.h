@@ -11,6 +11,7 @@
 
 namespace sound {
 
+class MidiInput;
 class MidiOutput;
 
 struct SoundContext {
@@ -19,6 +20,7 @@ struct SoundContext {
     shell::Messages& messages;
     shell::LogFile& log;
     MidiOutput& output;
+    MidiInput& input;
     QString programFolder;
 };
 

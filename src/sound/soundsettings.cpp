@@ -3,6 +3,7 @@
 
 #include "sound/frmsetup.h"
 #include "sound/instrumentnames.h"
+#include "sound/midiinput.h"
 #include "sound/midioutput.h"
 #include "sound/midipacking.h"
 
@@ -66,6 +67,7 @@ void loadSoundSettings(SoundContext& sound, FrmSetup& setup) {
 
     fillList(setup.InList, *sound.platform.midiIn);
     setup.InList->setCurrentIndex(0);
+    sound.input.offerOwnPort(); // other programs can connect to it from now on
     fillList(setup.OutList, *sound.platform.midiOut);
     setup.OutList->setCurrentIndex(-1);
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <thread>
+
 namespace testing_support {
 
 std::string RecordingMidiOut::deviceName(int id) {
@@ -109,6 +111,67 @@ bool MapSystemRegistry::readValue(platform::RegistryRoot root, const std::string
 std::string MemoryRegistry::readValue(const std::string& keyPath, const std::string& valueName) {
     const auto it = values.find({keyPath, valueName});
     return it == values.end() ? std::string(platform::registryValueAbsent) : it->second;
+}
+
+int FakeMidiIn::open(int deviceId, platform::MidiInCallback callback, std::intptr_t instance,
+                     platform::MidiInHandle* handle) {
+    opens.push_back({deviceId, instance});
+    *handle = 0;
+    if (openResult != platform::midiOk)
+        return openResult;
+    std::lock_guard lock(mutex_);
+    callback_ = std::move(callback);
+    instance_ = instance;
+    started_ = false;
+    handle_ = *handle = ++lastHandle_;
+    return platform::midiOk;
+}
+
+int FakeMidiIn::start(platform::MidiInHandle handle) {
+    std::lock_guard lock(mutex_);
+    if (handle == 0 || handle != handle_)
+        return platform::midiErrInvalidHandle;
+    if (startResult == platform::midiOk)
+        started_ = true;
+    return startResult;
+}
+
+int FakeMidiIn::reset(platform::MidiInHandle handle) {
+    std::lock_guard lock(mutex_);
+    if (handle == 0 || handle != handle_)
+        return platform::midiErrInvalidHandle;
+    started_ = false;
+    return platform::midiOk;
+}
+
+int FakeMidiIn::close(platform::MidiInHandle handle) {
+    std::lock_guard lock(mutex_);
+    if (handle == 0)
+        return platform::midiOk;
+    if (handle != handle_)
+        return platform::midiErrInvalidHandle;
+    handle_ = 0;
+    started_ = false;
+    callback_ = nullptr;
+    return platform::midiOk;
+}
+
+bool FakeMidiIn::isOpen() const {
+    std::lock_guard lock(mutex_);
+    return handle_ != 0;
+}
+
+void FakeMidiIn::sendFromThread(const std::vector<std::uint32_t>& messages) {
+    std::thread sender([&] {
+        double seconds = 0;
+        for (std::uint32_t packed : messages) {
+            std::lock_guard lock(mutex_); // held while calling, as the real backend does
+            if (started_ && callback_)
+                callback_(handle_, platform::MidiInKind::data, instance_, packed, seconds);
+            seconds += 0.001;
+        }
+    });
+    sender.join();
 }
 
 TestPlatform::TestPlatform() {

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -165,13 +166,50 @@ class MemoryRegistry final : public platform::SettingsRegistry {
     std::string readValue(const std::string& keyPath, const std::string& valueName) override;
 };
 
+// MIDI input devices whose messages the test sends, from a thread of its own like a backend.
 class FakeMidiIn final : public platform::MidiIn {
   public:
+    struct Opened {
+        int deviceId;
+        std::intptr_t instance;
+    };
+
     std::vector<std::string> devices;
+    int openResult = platform::midiOk;
+    int startResult = platform::midiOk;
+    std::string errorTextOf = "Test error text.";
+    std::vector<Opened> opens; // every open asked for
+    int ownPortOffers = 0;
+
     int deviceCount() override { return static_cast<int>(devices.size()); }
     std::string deviceName(int id) override {
         return id >= 0 && id < deviceCount() ? devices[id] : std::string();
     }
+    int open(int deviceId, platform::MidiInCallback callback, std::intptr_t instance,
+             platform::MidiInHandle* handle) override;
+    int start(platform::MidiInHandle handle) override;
+    int reset(platform::MidiInHandle handle) override;
+    int close(platform::MidiInHandle handle) override;
+    std::string errorText(int code) override {
+        return errorTextOf + " (" + std::to_string(code) + ")";
+    }
+    int openOwnPort() override {
+        ++ownPortOffers;
+        return platform::midiOk;
+    }
+
+    // True while an input is open, whether started or not.
+    bool isOpen() const;
+    // Sends the messages in order from another thread to the started input, and waits for it.
+    void sendFromThread(const std::vector<std::uint32_t>& messages);
+
+  private:
+    mutable std::mutex mutex_;
+    platform::MidiInCallback callback_;
+    platform::MidiInHandle handle_ = 0;
+    platform::MidiInHandle lastHandle_ = 0;
+    std::intptr_t instance_ = 0;
+    bool started_ = false;
 };
 
 // A platform of doubles with typed access to each.

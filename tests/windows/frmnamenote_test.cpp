@@ -123,7 +123,7 @@ class NameNoteTest : public AppTest {
 
 } // namespace
 
-TEST(NameNoteFormat, AverageLooksLikeHashCommaHashHashHashPointZeroZero) {
+TEST(NameNoteFormat, AverageHasThousandsAndTwoDecimalsButNoLeadingZero) {
     const std::vector<std::pair<double, QString>> cases = {
         {0, ".00"},
         {0.5, ".50"},
@@ -145,10 +145,13 @@ TEST(NameNoteFormat, AverageLooksLikeHashCommaHashHashHashPointZeroZero) {
 
 TEST(NameNoteFormat, CaptionsReadBackAsTheirLeadingNumber) {
     const std::vector<std::pair<QString, int>> cases = {
-        {"0", 0},     {"17", 17},   {" 42", 42}, {"+5", 5},
-        {"-3", -3},   {"", 0},      {"abc", 0},  {"12abc", 12},
-        {"2.75", 2},  {"1,234", 1}, {"-", 0},    {"99999999999999999999", INT_MAX},
-        {"\t 7 ", 7}, {"٣", 0}, // other scripts' digits are no digits here
+        {"0", 0},     {"17", 17},
+        {" 42", 42},  {"+5", 5},
+        {"-3", -3},   {"", 0},
+        {"abc", 0},   {"12abc", 12},
+        {"2.75", 2},  {"1,234", 1},
+        {"-", 0},     {"99999999999999999999", INT_MAX},
+        {"\t 7 ", 7}, {QString(QChar(0x0663)), 0}, // only the digits 0 to 9 count
     };
     for (const auto& [caption, value] : cases)
         EXPECT_EQ(lessons::captionValue(caption), value) << caption.toStdString();

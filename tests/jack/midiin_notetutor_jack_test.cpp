@@ -1,0 +1,218 @@
+// MIDI input for real over the JACK dummy server: a note from another program plays the Note
+// Tutor and leaves on the output chosen in the Setup window; the input backend's own rules.
+#include "support/apptestbase.h"
+#include "support/jackkeyboard.h"
+
+#include "lessons/frmnotetutor.h"
+
+#include "music/notetable.h"
+#include "music/stafftable.h"
+#include "platform/realbackends.h"
+#include "sound/frmsetup.h"
+#include "sound/soundsettings.h"
+
+#include <QComboBox>
+#include <QEventLoop>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::JackKeyboard;
+using Bytes = JackKeyboard::Bytes;
+
+const Bytes noteOn60{0x90, 0x3C, 0x64};
+
+// Klavorin's own input ports on the server: "<client>:Klavorin Input".
+std::set<std::string> ownInputPorts(jack_client_t* client) {
+    std::set<std::string> ports;
+    const char** names =
+        jack_get_ports(client, "Klavorin Input$", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+    for (const char** n = names; n && *n; ++n)
+        ports.insert(*n);
+    if (names)
+        jack_free(names);
+    return ports;
+}
+
+int entryOf(const QComboBox* list, const std::string& text) {
+    return list->findText(QString::fromStdString(text), Qt::MatchExactly);
+}
+
+class NoteTutorOverJack : public testing_support::AppTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(player.isOpen() && other.isOpen()) << "no JACK server";
+        test.platform.midiOut = platform::makeRealMidiOut();
+        test.platform.midiIn = platform::makeRealMidiIn();
+        test.midiOut = nullptr;
+        test.midiIn = nullptr;
+        ownBefore = ownInputPorts(player.client());
+        makeApp();
+        music::buildNoteNames(app->state.noteTable, app->state.notation);
+        music::buildStaffData(app->state.noteTable);
+        sound::loadSoundSettings(app->sound, app->frmSetup());
+
+        sound::FrmSetup& setup = app->frmSetup();
+        const int out = entryOf(setup.OutList, player.receivePortName());
+        ASSERT_GT(out, 0) << "the player's input is not among the outputs";
+        setup.OutList->setCurrentIndex(out);
+        app->state.midiOutDeviceId = out - 1;
+        app->output.openMidiOutput();
+        ASSERT_TRUE(app->state.midiOutOk);
+        app->state.musicOn = true;
+    }
+
+    void TearDown() override {
+        player.setOnReceive(nullptr);
+        app.reset(); // its ports close while the clients of the test are still there
+    }
+
+    lessons::FrmNoteTutor& playKeyboard() {
+        auto* tutor = qobject_cast<lessons::FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+        EXPECT_NE(tutor, nullptr);
+        tutor->show();
+        tutor->KeyMode_Click(0);
+        EXPECT_TRUE(tutor->KeyMode[0]->isChecked());
+        tutor->Form_Activate();
+        return *tutor;
+    }
+
+    // Sends the note-on and waits, with the window events running, until it comes back.
+    bool playAndHearBack() {
+        QEventLoop loop;
+        std::atomic<bool> heard = false;
+        player.setOnReceive([&](const Bytes& message, JackKeyboard::Clock::time_point) {
+            if (message == noteOn60 && !heard.exchange(true))
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        QTest::qWait(100); // the connections take effect in the next cycles
+        player.send(noteOn60);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        if (!heard)
+            loop.exec();
+        player.setOnReceive(nullptr);
+        return heard;
+    }
+
+    JackKeyboard player{"klvplayer"};
+    JackKeyboard other{"klvother"};
+    std::set<std::string> ownBefore;
+};
+
+TEST_F(NoteTutorOverJack, NoteFromTheChosenInputComesBackOnTheChosenOutput) {
+    const int in = entryOf(app->frmSetup().InList, player.sendPortName());
+    ASSERT_GT(in, 0) << "the player's output is not among the inputs";
+    app->frmSetup().InList->setCurrentIndex(in);
+    playKeyboard();
+    EXPECT_TRUE(playAndHearBack());
+}
+
+TEST_F(NoteTutorOverJack, NoteSentToKlavorinsOwnPortComesBack) {
+    std::set<std::string> own = ownInputPorts(player.client());
+    std::erase_if(own, [&](const std::string& p) { return ownBefore.count(p) != 0; });
+    ASSERT_EQ(own.size(), 1u) << "the own port is offered once the device lists are filled";
+    ASSERT_TRUE(player.connectTo(*own.begin()));
+    // Another device chosen, so that only the own port carries the player's notes.
+    app->frmSetup().InList->setCurrentIndex(entryOf(app->frmSetup().InList, other.sendPortName()));
+    playKeyboard();
+    EXPECT_TRUE(playAndHearBack());
+}
+
+TEST_F(NoteTutorOverJack, MapperListensToWhatIsPluggedInWhenTheWindowOpens) {
+    app->frmSetup().InList->setCurrentIndex(0);
+    playKeyboard();
+    EXPECT_TRUE(playAndHearBack());
+}
+
+// The backend alone: delivery only between start and close, devices that go away.
+class RealMidiInJack : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(keys.isOpen()) << "no JACK server"; }
+
+    int deviceOf(const std::string& name) {
+        const int count = in->deviceCount();
+        for (int i = 0; i < count; ++i)
+            if (in->deviceName(i) == name)
+                return i;
+        return -1;
+    }
+    platform::MidiInCallback collect() {
+        return [this](platform::MidiInHandle, platform::MidiInKind, std::intptr_t instance,
+                      std::uint32_t packed, double) {
+            std::lock_guard lock(mutex);
+            got.emplace_back(instance, packed);
+            arrived.notify_all();
+        };
+    }
+    bool waitFor(std::size_t count, std::chrono::milliseconds timeout = 2s) {
+        std::unique_lock lock(mutex);
+        return arrived.wait_for(lock, timeout, [&] { return got.size() >= count; });
+    }
+
+    JackKeyboard keys{"klvkeys"};
+    std::unique_ptr<platform::MidiIn> in = platform::makeRealMidiIn();
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<std::pair<std::intptr_t, std::uint32_t>> got;
+};
+
+TEST_F(RealMidiInJack, DeliversBetweenStartAndCloseOnly) {
+    const int id = deviceOf(keys.sendPortName());
+    ASSERT_GE(id, 0);
+    platform::MidiInHandle handle = 0;
+    ASSERT_EQ(in->open(id, collect(), 5, &handle), platform::midiOk);
+    ASSERT_NE(handle, 0);
+    QTest::qWait(50);
+    keys.send({0x90, 0x30, 0x40});
+    EXPECT_FALSE(waitFor(1, 200ms)) << "not started yet";
+
+    ASSERT_EQ(in->start(handle), platform::midiOk);
+    keys.send({0x90, 0x3C, 0x64});
+    keys.send({0xF8});                               // clock: left out at the source
+    keys.send({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}); // system exclusive likewise
+    keys.send({0x80, 0x3C, 0x40});
+    ASSERT_TRUE(waitFor(2));
+    QTest::qWait(50);
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(got, (decltype(got){{5, 0x643C90}, {5, 0x403C80}}));
+    }
+
+    ASSERT_EQ(in->close(handle), platform::midiOk);
+    keys.send({0x90, 0x3E, 0x64});
+    EXPECT_FALSE(waitFor(3, 200ms)) << "delivered after close";
+    EXPECT_EQ(in->start(handle), platform::midiErrInvalidHandle);
+    EXPECT_EQ(in->close(handle), platform::midiErrInvalidHandle);
+}
+
+TEST_F(RealMidiInJack, DeviceGoneBeforeOrWhileOpenFailsCleanly) {
+    auto late = std::make_unique<JackKeyboard>("klvunplug");
+    ASSERT_TRUE(late->isOpen());
+    const int gone = deviceOf(late->sendPortName());
+    const int staying = deviceOf(keys.sendPortName());
+    ASSERT_GE(gone, 0);
+    ASSERT_GE(staying, 0);
+    platform::MidiInHandle handle = 0;
+    ASSERT_EQ(in->open(gone, collect(), 1, &handle), platform::midiOk);
+    ASSERT_EQ(in->start(handle), platform::midiOk);
+
+    late.reset(); // unplugged while open
+    QTest::qWait(50);
+    EXPECT_EQ(in->close(handle), platform::midiOk);
+    const int rc = in->open(gone, collect(), 1, &handle);
+    EXPECT_NE(rc, platform::midiOk) << "a port that is gone cannot be opened";
+    EXPECT_NE(rc, platform::midiErrAllocated) << "would never be reported";
+    EXPECT_EQ(handle, 0);
+    EXPECT_FALSE(in->errorText(rc).empty());
+    EXPECT_EQ(in->open(99, collect(), 1, &handle), platform::midiErrBadDeviceId);
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+// MIDI input into the lesson windows: what each message does, the hand-over from the backend's
+// thread, the device and instance code of the open, and the failure messages.
+#include "support/apptestbase.h"
+
+#include "lessons/frmnamenote.h"
+#include "lessons/frmnotetutor.h"
+#include "lessons/pianokeyboard.h"
+
+#include "music/notetable.h"
+#include "music/stafftable.h"
+#include "sound/frmsetup.h"
+#include "sound/midiinput.h"
+#include "sound/midipacking.h"
+#include "sound/soundsettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QThread>
+
+#include <set>
+
+using lessons::FrmNoteTutor;
+using testing_support::AppTest;
+
+namespace {
+
+using Messages = std::vector<std::uint32_t>;
+
+std::uint32_t on(int note) {
+    return sound::noteOnMessage(note);
+}
+std::uint32_t off(int note) {
+    return sound::noteOffMessage(note);
+}
+constexpr std::uint32_t msg(int status, int data1, int data2) {
+    return sound::packMessage(status, data1, data2);
+}
+
+const QColor red(255, 0, 0);
+const std::string openFailure = "Error Opening MIDI port for Reading. \n"
+                                "Error Code:2 - Test error text. (2)\n"
+                                "There may be a conflict with another application\n"
+                                "Try closing that application and re-run Klavorin.\n"
+                                "Setting to PC Speaker";
+const std::string startFailure = "Error Opening MIDI port for Reading. Error Code:6\n"
+                                 "There may be a conflict with another application\n"
+                                 "Try closing that application and re-run Klavorin.\n"
+                                 "Test error text. (6)";
+
+class MidiInputTest : public AppTest {
+  protected:
+    // The app started far enough for sound: device lists filled, output open.
+    void startApp() {
+        makeApp();
+        music::buildNoteNames(app->state.noteTable, app->state.notation);
+        music::buildStaffData(app->state.noteTable);
+        sound::loadSoundSettings(app->sound, app->frmSetup());
+        app->output.openMidiOutput();
+        app->state.musicOn = true;
+    }
+
+    // The Note Tutor in "Play Keyboard" mode, activated and so listening.
+    FrmNoteTutor& tutor() {
+        startApp();
+        auto* window = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+        EXPECT_NE(window, nullptr);
+        window->Form_Activate();
+        test.midiOut->clear();
+        return *window;
+    }
+
+    // Sends from the backend's thread, then lets the window events run.
+    void play(const Messages& messages) {
+        test.midiIn->sendFromThread(messages);
+        settle();
+    }
+    static void settle() {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    Messages sent() const { return test.midiOut->messages(); }
+
+    static std::set<int> redKeys(const lessons::PianoKeyboard& keyboard) {
+        std::set<int> keys;
+        for (int k = 0; k < lessons::PianoKeyboard::keyCount; ++k)
+            if (keyboard.keyColour(k) == red)
+                keys.insert(k);
+        return keys;
+    }
+};
+
+} // namespace
+
+TEST(MidiInputKeys, OnlyNotesOfTheKeyboardPressOrRelease) {
+    using sound::KeyAction;
+    using sound::KeyEvent;
+    const std::vector<std::pair<std::uint32_t, KeyEvent>> cases = {
+        {msg(0x90, 60, 64), {KeyAction::press, 24}},
+        {msg(0x9F, 60, 1), {KeyAction::press, 24}}, // any channel
+        {msg(0x90, 36, 64), {KeyAction::press, 0}},
+        {msg(0x90, 88, 64), {KeyAction::press, 52}},
+        {msg(0x90, 60, 0), {KeyAction::release, 24}},
+        {msg(0x80, 60, 64), {KeyAction::release, 24}}, // release velocity
+        {msg(0x8A, 60, 0), {KeyAction::release, 24}},
+        {msg(0x90, 35, 64), {}},
+        {msg(0x90, 89, 64), {}},
+        {msg(0x80, 89, 64), {}},
+        {msg(0xB0, 64, 127), {}}, // sustain pedal down
+        {msg(0xA0, 60, 64), {}},  // polyphonic aftertouch
+        {msg(0xD0, 60, 0), {}},   // channel pressure
+        {msg(0xE0, 0, 64), {}},   // pitch bend
+        {msg(0xC0, 60, 0), {}},   // program change
+        {0xF8, {}},               // timing clock
+        {0xFE, {}},               // active sensing
+        {0, {}},
+        {msg(0x3C, 64, 0), {}}, // a data byte where the status belongs
+    };
+    for (const auto& [packed, expected] : cases)
+        EXPECT_EQ(sound::keyEventFor(packed), expected) << std::hex << packed;
+}
+
+TEST_F(MidiInputTest, EachMessagePressesReleasesOrDoesNothingInTheNoteTutor) {
+    struct Case {
+        const char* name;
+        std::uint32_t packed;
+        Messages midi;
+        std::set<int> red;
+    };
+    // Each follows a press of Middle C (note 60, key 24) with Sticky Keys off.
+    const std::vector<Case> cases = {
+        {"note-on", msg(0x90, 64, 64), {on(64)}, {28}},
+        {"note-on, channel 10", msg(0x99, 62, 1), {on(62)}, {26}},
+        {"note-on, velocity 0", msg(0x90, 60, 0), {off(60)}, {}},
+        {"note-off, release velocity", msg(0x80, 60, 64), {off(60)}, {}},
+        {"note-off of another key", msg(0x80, 64, 0), {off(64)}, {24}},
+        {"sustain pedal", msg(0xB0, 64, 127), {}, {24}},
+        {"aftertouch", msg(0xA0, 60, 64), {}, {24}},
+        {"pitch bend", msg(0xE0, 0, 64), {}, {24}},
+        {"timing clock", 0xF8, {}, {24}},
+        {"active sensing", 0xFE, {}, {24}},
+        {"below the keyboard", msg(0x90, 35, 64), {}, {24}},
+        {"above the keyboard", msg(0x90, 89, 64), {}, {24}},
+        {"lowest key", msg(0x90, 36, 64), {on(36)}, {0}},
+        {"highest key", msg(0x90, 88, 64), {on(88)}, {52}},
+    };
+    FrmNoteTutor& w = tutor();
+    w.mnu_sticky_keys_Click();
+    ASSERT_FALSE(w.stickyKeys());
+    for (const Case& c : cases) {
+        play({msg(0x90, 60, 100)});
+        test.midiOut->clear();
+        play({c.packed});
+        EXPECT_EQ(sent(), c.midi) << c.name;
+        EXPECT_EQ(redKeys(*w.Panel3D3), c.red) << c.name;
+        play({msg(0x80, 64, 0), msg(0x80, 62, 0)}); // lets go of what the case pressed
+    }
+}
+
+TEST_F(MidiInputTest, KeysHeldTogetherEndTheirOwnNotes) {
+    FrmNoteTutor& w = tutor();
+    play({msg(0x90, 60, 90), msg(0x90, 64, 90), msg(0x80, 60, 0)});
+    EXPECT_EQ(sent(), (Messages{on(60), on(64), off(60)})) << "not the last note's note-off";
+    EXPECT_EQ(redKeys(*w.Panel3D3), std::set<int>{28}) << "Sticky Keys on";
+
+    w.mnu_sticky_keys_Click();
+    play({msg(0x90, 67, 90), msg(0x90, 72, 90), msg(0x90, 67, 0)});
+    EXPECT_EQ(redKeys(*w.Panel3D3), std::set<int>{36}) << "a later key stays red";
+    play({msg(0x80, 72, 30)});
+    EXPECT_TRUE(redKeys(*w.Panel3D3).empty());
+    EXPECT_EQ(sent().back(), off(72));
+}
+
+TEST_F(MidiInputTest, MessagesFromAnotherThreadArriveInOrderOnTheInterfaceThread) {
+    tutor();
+    std::vector<std::pair<sound::KeyAction, int>> seen;
+    bool otherThread = false;
+    auto record = [&](sound::KeyAction action) {
+        return [&, action](int key) {
+            otherThread |= QThread::currentThread() != qApp->thread();
+            seen.emplace_back(action, key);
+        };
+    };
+    app->input.setKeyTarget(shell::noteTutorCode,
+                            {record(sound::KeyAction::press), record(sound::KeyAction::release)});
+    Messages burst;
+    std::vector<std::pair<sound::KeyAction, int>> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const int note = 36 + (i * 7) % 53;
+        const bool press = i % 3 != 2;
+        burst.push_back(msg(press ? 0x90 : 0x80, note, 64));
+        expected.emplace_back(press ? sound::KeyAction::press : sound::KeyAction::release,
+                              note - 36);
+    }
+    test.midiIn->sendFromThread(burst);
+    for (int i = 0; i < 1000 && seen.size() < expected.size(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(otherThread);
+}
+
+TEST_F(MidiInputTest, OpensTheChosenEntryWithTheCodeOfTheActiveWindow) {
+    test.midiIn->devices = {"Keys A", "Keys B"};
+    startApp();
+    EXPECT_GE(test.midiIn->ownPortOffers, 1) << "offered once the lists are filled";
+    struct Case {
+        int entry;
+        std::optional<int> currentWindow;
+        int deviceId;
+        int instance;
+    };
+    const std::vector<Case> cases = {
+        {0, shell::noteTutorCode, platform::midiMapperId, 1},
+        {2, shell::noteTutorCode, 1, 1},
+        {1, shell::nameNoteCode, 0, 5},
+        {1, shell::chordCode, 0, 1},
+        {1, std::nullopt, 0, 1},
+    };
+    for (const Case& c : cases) {
+        app->frmSetup().InList->setCurrentIndex(c.entry);
+        app->state.currentWindow = c.currentWindow;
+        sound::openMidiInput(app->sound);
+        ASSERT_FALSE(test.midiIn->opens.empty());
+        EXPECT_EQ(test.midiIn->opens.back().deviceId, c.deviceId) << c.entry;
+        EXPECT_EQ(test.midiIn->opens.back().instance, c.instance) << c.entry;
+        EXPECT_TRUE(test.midiIn->isOpen());
+    }
+    sound::closeMidiInput(app->sound);
+    EXPECT_FALSE(test.midiIn->isOpen());
+    EXPECT_TRUE(test.messageBoxes->boxes.empty());
+}
+
+TEST_F(MidiInputTest, WithoutAUsableOutputNothingOpens) {
+    test.midiOut->devices.clear();
+    startApp();
+    test.messageBoxes->boxes.clear();
+    test.midiIn->openResult = platform::midiErrBadDeviceId;
+    app->state.currentWindow = shell::noteTutorCode;
+    sound::openMidiInput(app->sound);
+    EXPECT_TRUE(test.midiIn->opens.empty());
+    EXPECT_TRUE(test.messageBoxes->boxes.empty());
+}
+
+TEST_F(MidiInputTest, FailuresAreReportedOnceUntilTheNextSave) {
+    struct Case {
+        int openResult, startResult;
+        std::string text; // empty: none shown
+    };
+    const std::vector<Case> cases = {
+        {platform::midiErrBadDeviceId, platform::midiOk, openFailure},
+        {platform::midiErrNoDriver, platform::midiErrNoDriver, ""}, // already reported
+        {platform::midiOk, platform::midiErrNoDriver, ""},
+        {platform::midiErrAllocated, platform::midiOk, ""}, // 4 and 5 are never reported
+        {platform::midiOk, platform::midiErrInvalidHandle, ""},
+    };
+    startApp();
+    app->state.currentWindow = shell::noteTutorCode;
+    auto openWith = [&](int openResult, int startResult) {
+        test.messageBoxes->boxes.clear();
+        test.midiIn->openResult = openResult;
+        test.midiIn->startResult = startResult;
+        sound::openMidiInput(app->sound);
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        openWith(cases[i].openResult, cases[i].startResult);
+        if (cases[i].text.empty()) {
+            EXPECT_TRUE(test.messageBoxes->boxes.empty()) << i;
+        } else {
+            ASSERT_EQ(test.messageBoxes->boxes.size(), 1u) << i;
+            EXPECT_EQ(test.messageBoxes->boxes[0].text, cases[i].text);
+            EXPECT_EQ(test.messageBoxes->boxes[0].caption, "Klavorin Error Message");
+        }
+        if (i == 2)
+            app->state.inputErrorShown = 0; // as a save does; 4 and 5 must stay silent
+    }
+
+    sound::saveSoundSettings(app->sound, app->frmSetup());
+    openWith(platform::midiOk, platform::midiErrNoDriver);
+    ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
+    EXPECT_EQ(test.messageBoxes->boxes[0].text, startFailure);
+    openWith(platform::midiErrBadDeviceId, platform::midiOk);
+    EXPECT_TRUE(test.messageBoxes->boxes.empty());
+}
+
+TEST_F(MidiInputTest, AClosedInputOrAGoneWindowGetsNothing) {
+    FrmNoteTutor& w = tutor();
+    test.midiIn->sendFromThread({msg(0x90, 60, 64)}); // still queued when the window is left
+    sound::closeMidiInput(app->sound);
+    settle();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(redKeys(*w.Panel3D3).empty());
+
+    w.Form_Activate();
+    app->unloadLessonWindow(shell::noteTutorCode);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(app->loadedLessonWindow(shell::noteTutorCode), nullptr);
+    play({msg(0x90, 60, 64), msg(0x80, 60, 64)});
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(MidiInputTest, NameThatNoteGetsTheKeysWhileItIsActive) {
+    startApp();
+    test.random->values = {(33 - 24 + 0.5) / 29}; // the first note asks A4, key 33
+    auto* w = qobject_cast<lessons::FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
+    ASSERT_NE(w, nullptr);
+    settle();
+    w->Form_Activate();
+    ASSERT_EQ(test.midiIn->opens.back().instance, shell::nameNoteCode);
+    test.midiOut->clear();
+
+    play({msg(0x90, 60, 64)});
+    EXPECT_TRUE(w->lblStatus->text().startsWith("That is not the correct key"))
+        << w->lblStatus->text().toStdString();
+    EXPECT_EQ(sent(), Messages{on(60)});
+    play({msg(0x90, 60, 0)});
+    EXPECT_EQ(sent(), (Messages{on(60), off(60)}));
+}
