@@ -438,4 +438,8 @@ QIcon FrmGraphics::bassButtonIcon() {
     return QIcon(new PaintedIconEngine(paintBassButton, bassButtonSize));
 }
 
+QIcon FrmGraphics::paintedIcon(void (*paint)(QPainter&, const QRectF&), QSizeF design) {
+    return QIcon(new PaintedIconEngine(paint, design));
+}
+
 } // namespace lessons

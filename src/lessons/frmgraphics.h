@@ -42,6 +42,8 @@ class FrmGraphics : public QWidget {
     // The button faces as icons that stay sharp at any size and pixel ratio.
     static QIcon trebleButtonIcon();
     static QIcon bassButtonIcon();
+    // Any such painter of a `design`-sized picture as an icon of that kind.
+    static QIcon paintedIcon(void (*paint)(QPainter&, const QRectF&), QSizeF design);
 
     // Object name of note picture `glyph` ("clow", "regnote_inv", ...), empty for others.
     static QString noteName(int glyph);

@@ -2,6 +2,7 @@
 // the score and the menu handlers.
 #include "lessons/frmnamenote.h"
 
+#include "lessons/frmgraphics.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
 
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -75,31 +75,6 @@ constexpr int scoreTop = settingsTop + settingsHeight + 120;
 constexpr int scoreHeight = 1260;
 constexpr int clientWidth = keyboardLeft + keyboardWidth + margin;
 constexpr int clientHeight = scoreTop + scoreHeight + 120;
-
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return leftButton;
-    case Qt::RightButton:
-        return rightButton;
-    case Qt::MiddleButton:
-        return middleButton;
-    default:
-        return 0;
-    }
-}
-
-int buttonMask(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? leftButton : 0) |
-           (buttons & Qt::RightButton ? rightButton : 0) |
-           (buttons & Qt::MiddleButton ? middleButton : 0);
-}
-
-int shiftState(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? shiftMask : 0) |
-           (modifiers & Qt::ControlModifier ? ctrlMask : 0) |
-           (modifiers & Qt::AltModifier ? altMask : 0);
-}
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -195,33 +170,6 @@ void paintCheeringOrvin(QPainter& p, const QRectF& target) {
     p.restore();
 }
 
-// Paints the ear at whatever size is asked, so the button stays crisp at any scale.
-class EarIconEngine final : public QIconEngine {
-  public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        const QSizeF size = earPictureSize.scaled(QSizeF(rect.size()), Qt::KeepAspectRatio);
-        const QPointF topLeft(rect.x() + (rect.width() - size.width()) / 2,
-                              rect.y() + (rect.height() - size.height()) / 2);
-        painter->save();
-        if (mode == QIcon::Disabled)
-            painter->setOpacity(0.4);
-        paintEar(*painter, QRectF(topLeft, size));
-        painter->restore();
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull())
-            return {};
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            paint(&painter, image.rect(), mode, state);
-        }
-        return QPixmap::fromImage(image);
-    }
-    QIconEngine* clone() const override { return new EarIconEngine; }
-};
-
 } // namespace
 
 QString formatAverage(double value) {
@@ -256,7 +204,7 @@ int captionValue(const QString& caption) {
     return static_cast<int>(negative ? -value : value);
 }
 
-FrmNameNote::FrmNameNote(shell::App& app) : MenuWindow(app, shell::nameNoteCode) {
+FrmNameNote::FrmNameNote(shell::App& app) : LessonWindow(app, shell::nameNoteCode) {
     setObjectName(QStringLiteral("frmNameNote"));
     setWindowIcon(shell::applicationIcon());
     client = new QWidget(this);
@@ -268,7 +216,7 @@ FrmNameNote::FrmNameNote(shell::App& app) : MenuWindow(app, shell::nameNoteCode)
     help_button = new QToolButton(client);
     help_button->setObjectName(QStringLiteral("help_button"));
     help_button->setText(tr("Hear Note"));
-    help_button->setIcon(QIcon(new EarIconEngine));
+    help_button->setIcon(FrmGraphics::paintedIcon(paintEar, earPictureSize));
     help_button->setIconSize(QSize(40, 40));
     help_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help_button->setGeometry(twipsRect(margin, topRowTop, 1290, topRowHeight));
@@ -385,8 +333,6 @@ FrmNameNote::FrmNameNote(shell::App& app) : MenuWindow(app, shell::nameNoteCode)
     lblNotesGuessed = scores[1];
     lblAveGuesses = scores[2];
 
-    menus().onClick("chord_menu", [this] { chord_menu_Click(); });
-    menus().onClick("keyboard_menu", [this] { keyboard_menu_Click(); });
     menus().onClick("mnu_title", [this] { mnu_title_Click(); });
     menus().onClick("mnu_note_tutor", [this] { mnu_note_tutor_Click(); });
     menus().onClick("mnu_reset_score", [this] { mnu_reset_score_Click(); });
@@ -413,7 +359,7 @@ void FrmNameNote::Form_Load() {
 }
 
 void FrmNameNote::playFirstNote() {
-    if (closing_)
+    if (closing())
         return; // closed before it could sound
     sound::MidiOutput& output = app_.output;
     New_Note_Button_MouseDown(0, 0, 0, 0);
@@ -423,9 +369,7 @@ void FrmNameNote::playFirstNote() {
     output.noteOff();
 }
 
-void FrmNameNote::Form_Activate() {
-    if (closing_)
-        return; // an activation still queued when the close box was pressed
+void FrmNameNote::lessonActivated() {
     unsetCursor();
     app_.state.currentWindow = shell::nameNoteCode;
     setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Name That Note"));
@@ -450,55 +394,20 @@ bool FrmNameNote::event(QEvent* event) {
         returning_ = false;
         return QMainWindow::event(event);
     }
-    return MenuWindow::event(event);
+    return LessonWindow::event(event);
 }
 
 void FrmNameNote::showEvent(QShowEvent* event) {
     returning_ = false; // shown again: the next activation is a new one
-    // Shown again while a closed window still waits on its last note: it stays loaded.
-    if (closing_ && waitDepth_ > 0)
-        closing_ = false;
-    MenuWindow::showEvent(event);
+    LessonWindow::showEvent(event);
 }
 
-void FrmNameNote::Form_QueryUnload() {
-    shell::FrmTitle& title = app_.frmTitle();
-    title.show();
-    title.raise();
-    title.activateWindow();
-}
-
-void FrmNameNote::Form_Unload() {
-    if (closing_)
-        return;
-    closing_ = true;
-    // Nothing may press the keys of a window that is gone.
+void FrmNameNote::stopForClose() {
     sound::closeMidiInput(app_.sound);
-    Form_QueryUnload();
-    if (waitDepth_ > 0) {
-        // A handler of ours waits in a nested event loop: unload once it is over.
-        hide();
-        return;
-    }
-    app_.unloadLessonWindow(shell::nameNoteCode);
 }
 
-bool FrmNameNote::waitSeconds(double seconds) {
-    if (closing_ || app_.state.exiting)
-        return false;
-    const QPointer<FrmNameNote> self(this);
-    shell::App& app = app_;
-    ++waitDepth_;
-    app.output.waitSeconds(seconds);
-    if (!self)
-        return false;
-    --waitDepth_;
-    if (closing_) {
-        if (waitDepth_ == 0)
-            app.unloadLessonWindow(shell::nameNoteCode);
-        return false;
-    }
-    return !app.state.exiting;
+bool FrmNameNote::waitCut() const {
+    return app_.state.exiting;
 }
 
 QString FrmNameNote::keyName(int key) const {
@@ -683,19 +592,6 @@ void FrmNameNote::mnu_reset_score_Click() {
     lblNotesGuessed->setText(QStringLiteral("0"));
     lblAveGuesses->setText(QStringLiteral("0"));
     totalGuesses = 0;
-}
-
-void FrmNameNote::switchTo(int targetCode, bool hideFirst) {
-    sound::closeMidiInput(app_.sound);
-    shell::switchFromLesson(app_, this, targetCode, hideFirst);
-}
-
-void FrmNameNote::chord_menu_Click() {
-    switchTo(shell::chordCode, false);
-}
-
-void FrmNameNote::keyboard_menu_Click() {
-    switchTo(shell::keyboardCode, false);
 }
 
 void FrmNameNote::mnu_title_Click() {

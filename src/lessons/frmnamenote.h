@@ -2,7 +2,7 @@
 // chosen range and set of note names, and the window keeps a running score.
 #pragma once
 
-#include "shell/menuwindow.h"
+#include "lessons/lessonwindow.h"
 
 #include <array>
 
@@ -28,17 +28,13 @@ QString formatAverage(double value);
 // optional sign and the digits up to the first other character; 0 when there are none.
 int captionValue(const QString& caption);
 
-class FrmNameNote : public shell::MenuWindow {
+class FrmNameNote : public LessonWindow {
     Q_OBJECT
   public:
     explicit FrmNameNote(shell::App& app);
     ~FrmNameNote() override;
 
     void Form_Load();
-    void Form_Activate() override;
-    void Form_QueryUnload();
-    // The close box: the main menu comes back and this window unloads.
-    void Form_Unload() override;
 
     void New_Note_Button_MouseDown(int button, int shift, int x, int y);
     void New_Note_Button_MouseUp(int button, int shift, int x, int y);
@@ -51,8 +47,6 @@ class FrmNameNote : public shell::MenuWindow {
     void cmbRange_Click(int index);
 
     void mnu_reset_score_Click();
-    void chord_menu_Click();
-    void keyboard_menu_Click();
     void mnu_title_Click();
     void mnu_note_tutor_Click();
 
@@ -83,25 +77,23 @@ class FrmNameNote : public shell::MenuWindow {
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void lessonActivated() override;
+    // Nothing may press the keys of a window that is gone.
+    void stopForClose() override;
+    // Waits also end when the program is exiting.
+    bool waitCut() const override;
 
   private:
     enum class Verdict { right, wrong };
     void drawNote();
     void correctAnswer(int key);
     void middleCSequence();
-    // Waits while window events run; false when the window was closed or the program is
-    // exiting meanwhile: the caller must then return at once.
-    bool waitSeconds(double seconds);
     void playFirstNote();
     void showVerdict(const QString& text, Verdict verdict);
     QString keyName(int key) const;
-    void switchTo(int targetCode, bool hideFirst);
 
     // Counts the draws, so that a wait can tell that a new note was asked meanwhile.
     int drawCount_ = 0;
-    // Handlers waiting in a nested event loop; a close box meanwhile unloads after them.
-    int waitDepth_ = 0;
-    bool closing_ = false;
     // The window lost the focus to another program or to a message box: getting it back is
     // no new activation, so the note-name filter stays as the user set it.
     bool returning_ = false;

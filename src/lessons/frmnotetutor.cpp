@@ -63,25 +63,6 @@ constexpr int keyboardHeight = 1275;
 constexpr int clientWidth = columnLeft + columnWidth + 150;
 constexpr int clientHeight = panelTop + keyboardTop + keyboardHeight + 210;
 
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return leftButton;
-    case Qt::RightButton:
-        return rightButton;
-    case Qt::MiddleButton:
-        return middleButton;
-    default:
-        return 0;
-    }
-}
-
-int shiftState(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? shiftMask : 0) |
-           (modifiers & Qt::ControlModifier ? ctrlMask : 0) |
-           (modifiers & Qt::AltModifier ? altMask : 0);
-}
-
 int guessMilliseconds(int seconds) {
     return std::clamp(seconds, 0, INT_MAX / 1000) * 1000;
 }
@@ -94,7 +75,7 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 
 } // namespace
 
-FrmNoteTutor::FrmNoteTutor(shell::App& app) : MenuWindow(app, shell::noteTutorCode) {
+FrmNoteTutor::FrmNoteTutor(shell::App& app) : LessonWindow(app, shell::noteTutorCode) {
     setObjectName(QStringLiteral("frmNoteTutor"));
     setWindowIcon(shell::applicationIcon());
     client = new QWidget(this);
@@ -190,8 +171,6 @@ FrmNoteTutor::FrmNoteTutor(shell::App& app) : MenuWindow(app, shell::noteTutorCo
     NoteTimer->setObjectName(QStringLiteral("NoteTimer"));
     connect(NoteTimer, &QTimer::timeout, this, &FrmNoteTutor::NoteTimer_Timer);
 
-    menus().onClick("chord_menu", [this] { chord_menu_Click(); });
-    menus().onClick("keyboard_menu", [this] { keyboard_menu_Click(); });
     menus().onClick("mnu_title", [this] { mnu_title_Click(); });
     menus().onClick("mnu_name_note", [this] { mnu_name_note_Click(); });
     menus().onClick("mnu_record", [this] { mnu_record_Click(); });
@@ -222,9 +201,7 @@ void FrmNoteTutor::Form_Load() {
     NoteLabel->clear();
 }
 
-void FrmNoteTutor::Form_Activate() {
-    if (closing_)
-        return; // an activation still queued when the close box was pressed
+void FrmNoteTutor::lessonActivated() {
     setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Note Tutor"));
     app_.state.currentWindow = shell::noteTutorCode;
     imgOrvin->hide();
@@ -234,13 +211,6 @@ void FrmNoteTutor::Form_Activate() {
         app_.frmTitle().hide();
 }
 
-void FrmNoteTutor::showEvent(QShowEvent* event) {
-    // Shown again while a closed window still waits on its last note: it stays loaded.
-    if (closing_ && waitDepth_ > 0)
-        closing_ = false;
-    MenuWindow::showEvent(event);
-}
-
 void FrmNoteTutor::Form_Deactivate() {
     sound::closeMidiInput(app_.sound);
     // The recording file is closed here once recording exists.
@@ -248,42 +218,8 @@ void FrmNoteTutor::Form_Deactivate() {
     menus().item("mnu_record")->setEnabled(true);
 }
 
-void FrmNoteTutor::Form_QueryUnload() {
-    shell::FrmTitle& title = app_.frmTitle();
-    title.show();
-    title.raise();
-    title.activateWindow();
-}
-
-void FrmNoteTutor::Form_Unload() {
-    if (closing_)
-        return;
-    closing_ = true;
-    Form_QueryUnload();
+void FrmNoteTutor::stopForClose() {
     setNoteTimerEnabled(false);
-    if (waitDepth_ > 0) {
-        // A handler of ours waits in a nested event loop: unload once it is over.
-        hide();
-        return;
-    }
-    app_.unloadLessonWindow(shell::noteTutorCode);
-}
-
-bool FrmNoteTutor::waitSeconds(double seconds) {
-    if (closing_)
-        return false;
-    const QPointer<FrmNoteTutor> self(this);
-    sound::MidiOutput& output = app_.output;
-    ++waitDepth_;
-    output.waitSeconds(seconds);
-    if (!self)
-        return false;
-    --waitDepth_;
-    if (!closing_)
-        return true;
-    if (waitDepth_ == 0)
-        app_.unloadLessonWindow(shell::noteTutorCode);
-    return false;
 }
 
 void FrmNoteTutor::showVerdict(const QString& text, Verdict verdict) {
@@ -479,7 +415,7 @@ void FrmNoteTutor::NoteTimer_Timer() {
 bool FrmNoteTutor::playAndShowNote(int note) {
     const int key = note - music::firstTableNote;
     if (!PianoKeyboard::isKeyIndex(key)) // a damaged recording may hold any number
-        return !closing_;
+        return !closing();
     sound::MidiOutput& output = app_.output;
     staff->drawNote(key, true, 0);
     Panel3D3->highlightKey(key);
@@ -493,16 +429,7 @@ void FrmNoteTutor::switchTo(int targetCode, bool hideFirst) {
     // A lesson not yet part of the program: stay here rather than leave no window shown.
     if (targetCode != shell::mainMenuCode && !app_.lessonWindow(targetCode))
         return;
-    sound::closeMidiInput(app_.sound);
-    shell::switchFromLesson(app_, this, targetCode, hideFirst);
-}
-
-void FrmNoteTutor::chord_menu_Click() {
-    switchTo(shell::chordCode, false);
-}
-
-void FrmNoteTutor::keyboard_menu_Click() {
-    switchTo(shell::keyboardCode, false);
+    LessonWindow::switchTo(targetCode, hideFirst);
 }
 
 void FrmNoteTutor::mnu_title_Click() {

@@ -2,9 +2,7 @@
 // find the key of the note the window writes.
 #pragma once
 
-#include "shell/menuwindow.h"
-
-#include <QPointer>
+#include "lessons/lessonwindow.h"
 
 #include <array>
 #include <bitset>
@@ -30,18 +28,14 @@ struct GuessTimerSetting {
     int guessTimeSeconds = 0;
 };
 
-class FrmNoteTutor : public shell::MenuWindow {
+class FrmNoteTutor : public LessonWindow {
     Q_OBJECT
   public:
     explicit FrmNoteTutor(shell::App& app);
     ~FrmNoteTutor() override;
 
     void Form_Load();
-    void Form_Activate() override;
     void Form_Deactivate() override;
-    void Form_QueryUnload();
-    // The close box: the main menu comes back and this window unloads.
-    void Form_Unload() override;
 
     void KeyMode_Click(int index);
     void clef_Click();
@@ -56,8 +50,6 @@ class FrmNoteTutor : public shell::MenuWindow {
     void externalKeyReleased(int index);
     void NoteTimer_Timer();
 
-    void chord_menu_Click();
-    void keyboard_menu_Click();
     void mnu_title_Click();
     void mnu_name_note_Click();
     void mnu_record_Click();
@@ -98,24 +90,20 @@ class FrmNoteTutor : public shell::MenuWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void lessonActivated() override;
+    void stopForClose() override;
+    void switchTo(int targetCode, bool hideFirst) override;
 
   private:
-    // Waits while window events run; false when the window was closed meanwhile.
-    bool waitSeconds(double seconds);
     enum class Verdict { right, nearly, wrong };
     void showVerdict(const QString& text, Verdict verdict);
     void setClefFace(bool treble);
     void startGuessTimer();
     QString keyName(int key) const;
-    void switchTo(int targetCode, bool hideFirst);
 
     int noteTimerInterval_ = 0;
     bool noteTimerEnabled_ = false;
     std::bitset<65> keyCursorSet_;
-    // Handlers waiting in a nested event loop; a close box meanwhile unloads after them.
-    int waitDepth_ = 0;
-    bool closing_ = false;
 };
 
 } // namespace lessons

@@ -55,31 +55,6 @@ QString keyName(int key) {
     return QStringLiteral("%1%2").arg(QLatin1String(names[key % 12])).arg(key / 12 + 2);
 }
 
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return leftButton;
-    case Qt::RightButton:
-        return rightButton;
-    case Qt::MiddleButton:
-        return middleButton;
-    default:
-        return 0;
-    }
-}
-
-int buttonMask(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? leftButton : 0) |
-           (buttons & Qt::RightButton ? rightButton : 0) |
-           (buttons & Qt::MiddleButton ? middleButton : 0);
-}
-
-int shiftState(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? shiftMask : 0) |
-           (modifiers & Qt::ControlModifier ? ctrlMask : 0) |
-           (modifiers & Qt::AltModifier ? altMask : 0);
-}
-
 QPoint pixelAt(QPointF pos) {
     return QPoint(qFloor(pos.x()), qFloor(pos.y()));
 }
@@ -127,6 +102,31 @@ void paintKeyCursor(QPainter& p) {
 }
 
 } // namespace
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return leftButton;
+    case Qt::RightButton:
+        return rightButton;
+    case Qt::MiddleButton:
+        return middleButton;
+    default:
+        return 0;
+    }
+}
+
+int buttonMask(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? leftButton : 0) |
+           (buttons & Qt::RightButton ? rightButton : 0) |
+           (buttons & Qt::MiddleButton ? middleButton : 0);
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? shiftMask : 0) |
+           (modifiers & Qt::ControlModifier ? ctrlMask : 0) |
+           (modifiers & Qt::AltModifier ? altMask : 0);
+}
 
 // One key: a fill colour and a raised or sunken bevel; mouse events go to the keyboard.
 class KeyPanel : public QWidget {

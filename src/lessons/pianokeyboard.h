@@ -22,6 +22,12 @@ constexpr int shiftMask = 1;
 constexpr int ctrlMask = 2;
 constexpr int altMask = 4;
 
+// One Qt button as the handlers number it; 0 for any other button.
+int buttonCode(Qt::MouseButton button);
+// The held buttons as a sum of the codes above.
+int buttonMask(Qt::MouseButtons buttons);
+int shiftState(Qt::KeyboardModifiers modifiers);
+
 class PianoKeyboard : public QFrame {
     Q_OBJECT
   public:

@@ -6,6 +6,8 @@
 #include "shell/logfile.h"
 #include "shell/messages.h"
 
+#include "music/scalesound.h"
+
 #include "platform/clock.h"
 #include "platform/midiout.h"
 
@@ -14,7 +16,8 @@
 
 namespace sound {
 
-class MidiOutput {
+// Also the sound the scale player plays through.
+class MidiOutput : public music::ScaleSound {
   public:
     MidiOutput(shell::AppState& state, platform::MidiOut& device, platform::Clock& clock,
                shell::Messages& messages, shell::LogFile& log);
@@ -23,18 +26,19 @@ class MidiOutput {
     std::function<void()> enableSetupControls;
 
     void openMidiOutput();
-    void noteOn(int note);
-    void noteOff();
+    bool musicOn() override { return state_.musicOn; }
+    void noteOn(int note) override;
+    void noteOff() override;
     // Resets the output, then sends status + data1 * 256 + data2 * 65536.
     void resetAndSend(int status, int data1, int data2);
     // Silences every sounding note.
-    void allNotesOff();
+    void allNotesOff() override;
     // Sends a packed message as it is, e.g. the note-off of a chord note.
     void sendShortMessage(std::uint32_t packed);
     int countMidiOutDevices();
     void closeMidiOutput();
     // Waits while window events keep being processed.
-    void waitSeconds(double seconds);
+    void waitSeconds(double seconds) override;
 
   private:
     shell::AppState& state_;

@@ -2,6 +2,8 @@
 
 #include "sound/midipacking.h"
 
+#include "music/scaleplayer.h"
+
 #include <QFile>
 #include <QTimer>
 
@@ -128,4 +130,24 @@ TEST_F(MidiOutputTest, WaitSecondsAdvancesTheClockAndProcessesEvents) {
     app->output.waitSeconds(1.8);
     EXPECT_TRUE(fired);
     EXPECT_GE(test.clock->now, before + 1.8);
+}
+
+TEST_F(MidiOutputTest, ScalesPlayThroughTheOutputAndItsSoundSwitch) {
+    makeApp();
+    app->output.openMidiOutput();
+    test.midiOut->clear();
+    app->state.musicOn = true;
+    const double start = test.clock->now;
+    music::playMajorScale(app->output, 60);
+    const auto messages = test.midiOut->messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[1], sound::noteOnMessage(60));
+    EXPECT_EQ(messages[messages.size() - 2], sound::noteOnMessage(72));
+    EXPECT_EQ(test.midiOut->resetCount(), 1);
+    EXPECT_NEAR(test.clock->now - start, 1.8, 1e-9);
+
+    test.midiOut->clear();
+    app->state.musicOn = false;
+    music::playMajorScale(app->output, 60);
+    EXPECT_TRUE(test.midiOut->events.empty());
 }

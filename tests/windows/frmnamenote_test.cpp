@@ -1,6 +1,6 @@
 // The Name That Note window: the score, the drawing of notes, the ear button, the judging of
 // presses, and closing or leaving the window from inside its own waits.
-#include "support/apptestbase.h"
+#include "support/lessontestbase.h"
 
 #include "lessons/frmnamenote.h"
 #include "lessons/pianokeyboard.h"
@@ -9,7 +9,6 @@
 #include "shell/picturebox.h"
 
 #include "music/notetable.h"
-#include "sound/midipacking.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,20 +23,15 @@
 #include <set>
 
 using lessons::FrmNameNote;
-using testing_support::AppTest;
+using testing_support::later;
+using testing_support::LessonTest;
+using testing_support::Messages;
+using testing_support::off;
+using testing_support::on;
+using testing_support::red;
 
 namespace {
 
-using Messages = std::vector<std::uint32_t>;
-
-std::uint32_t on(int note) {
-    return sound::noteOnMessage(note);
-}
-std::uint32_t off(int note) {
-    return sound::noteOffMessage(note);
-}
-
-const QColor red(255, 0, 0);
 const QString correct = "Correct, press the Note Button or Middle C for a new note!";
 const QString answered =
     "Your answer was correct, press the Note Button or Middle C for a new note.";
@@ -47,38 +41,12 @@ double draw(int key) {
     return (key - 24 + 0.5) / 29;
 }
 
-// Runs `work` at the next processing of window events, i.e. inside the next wait.
-template <typename F> void later(QObject& context, F work) {
-    QMetaObject::invokeMethod(&context, work, Qt::QueuedConnection);
-}
-
-// Virtual time that, like the real clock, processes events several times in one wait.
-class SteppingClock final : public platform::Clock {
-  public:
-    double now = 1000.0;
-    double seconds() override { return now; }
-    void processEventsFor(double maxSeconds) override {
-        QCoreApplication::processEvents();
-        now += std::min(maxSeconds, 0.05);
-    }
-    void sleepMilliseconds(int ms) override { now += ms / 1000.0; }
-};
-
-class NameNoteTest : public AppTest {
+class NameNoteTest : public LessonTest {
   protected:
-    void useSteppingClock() {
-        auto clock = std::make_unique<SteppingClock>();
-        test.midiOut->clock = clock.get();
-        test.clock = nullptr;
-        test.platform.clock = std::move(clock);
-    }
-
     // The window loaded, its first note (key `firstKey`) played, and activated.
     FrmNameNote& window(int firstKey = 33) {
-        makeApp();
-        music::buildNoteNames(app->state.noteTable, app->state.notation);
-        app->output.openMidiOutput();
-        app->state.musicOn = true;
+        makeLessonApp(false);
+        openOutput();
         test.random->values = {draw(firstKey)};
         auto* w = qobject_cast<FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
         EXPECT_NE(w, nullptr);
@@ -90,8 +58,6 @@ class NameNoteTest : public AppTest {
         return *w;
     }
 
-    Messages sent() const { return test.midiOut->messages(); }
-
     static void press(FrmNameNote& w, int key) {
         w.PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
         w.PanelWhite_MouseUp(key, lessons::leftButton, 0, 0, 0);
@@ -102,14 +68,6 @@ class NameNoteTest : public AppTest {
         w.New_Note_Button_MouseDown(lessons::leftButton, 0, 0, 0);
         w.New_Note_Button_MouseUp(lessons::leftButton, 0, 0, 0);
         ASSERT_EQ(w.targetNote, key);
-    }
-
-    static std::set<int> redKeys(const FrmNameNote& w) {
-        std::set<int> keys;
-        for (int k = 0; k < lessons::PianoKeyboard::keyCount; ++k)
-            if (w.Panel3D3->keyColour(k) == red)
-                keys.insert(k);
-        return keys;
     }
 
     static std::vector<int> selectedRows(const QListWidget& list) {

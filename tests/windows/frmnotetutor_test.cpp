@@ -1,6 +1,6 @@
 // The Note Tutor window: judging key presses, new notes, Hear and See, Sticky Keys, the guess
 // timer, closing from inside its own waits, and real mouse events on the keyboard.
-#include "support/apptestbase.h"
+#include "support/lessontestbase.h"
 
 #include "lessons/frmnotetutor.h"
 #include "lessons/pianokeyboard.h"
@@ -10,8 +10,6 @@
 #include "shell/picturebox.h"
 
 #include "music/notetable.h"
-#include "music/stafftable.h"
-#include "sound/midipacking.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,70 +24,35 @@
 #include <set>
 
 using lessons::FrmNoteTutor;
-using testing_support::AppTest;
+using testing_support::later;
+using testing_support::LessonTest;
+using testing_support::Messages;
+using testing_support::off;
+using testing_support::on;
+using testing_support::red;
 
 namespace {
 
-using Messages = std::vector<std::uint32_t>;
-
-std::uint32_t on(int note) {
-    return sound::noteOnMessage(note);
-}
-std::uint32_t off(int note) {
-    return sound::noteOffMessage(note);
-}
-
-const QColor red(255, 0, 0);
 const QString correct = "Correct, press the Note Button or Middle C for a new note!";
 const QString answered =
     "Your answer was correct, press the Note Button or Middle C for a new note.";
 const QString wrongOctave = "Correct note but it is in the wrong octave.";
-
-// Runs `work` at the next processing of window events, i.e. inside the next wait.
-template <typename F> void later(QObject& context, F work) {
-    QMetaObject::invokeMethod(&context, work, Qt::QueuedConnection);
-}
-
-// Virtual time that, like the real clock, processes events several times in one wait: a
-// deferred delete posted in the first round would run in a later one.
-class SteppingClock final : public platform::Clock {
-  public:
-    double now = 1000.0;
-    double seconds() override { return now; }
-    void processEventsFor(double maxSeconds) override {
-        QCoreApplication::processEvents();
-        now += std::min(maxSeconds, 0.05);
-    }
-    void sleepMilliseconds(int ms) override { now += ms / 1000.0; }
-};
 
 // The draw of the random generator that asks treble key `key` (24..52).
 double trebleDraw(int key) {
     return (key - 24 + 0.5) / 29;
 }
 
-class NoteTutorTest : public AppTest {
+class NoteTutorTest : public LessonTest {
   protected:
-    void useSteppingClock() {
-        auto clock = std::make_unique<SteppingClock>();
-        test.midiOut->clock = clock.get();
-        test.clock = nullptr;
-        test.platform.clock = std::move(clock);
-    }
-
     FrmNoteTutor& tutor() {
-        makeApp();
-        music::buildNoteNames(app->state.noteTable, app->state.notation);
-        music::buildStaffData(app->state.noteTable);
-        app->output.openMidiOutput();
-        app->state.musicOn = true;
+        makeLessonApp(true);
+        openOutput();
         auto* window = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
         EXPECT_NE(window, nullptr);
         test.midiOut->clear();
         return *window;
     }
-
-    Messages sent() const { return test.midiOut->messages(); }
 
     // A press and release of key k, as the keyboard reports them.
     static void click(FrmNoteTutor& w, int key) {
@@ -106,14 +69,6 @@ class NoteTutorTest : public AppTest {
         w.New_Note_Button_MouseUp(0, 0, 0, 0);
         ASSERT_EQ(w.targetNote, key);
         test.midiOut->clear();
-    }
-
-    static std::set<int> redKeys(const FrmNoteTutor& w) {
-        std::set<int> keys;
-        for (int k = 0; k < lessons::PianoKeyboard::keyCount; ++k)
-            if (w.Panel3D3->keyColour(k) == red)
-                keys.insert(k);
-        return keys;
     }
 };
 

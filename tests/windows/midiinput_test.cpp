@@ -1,13 +1,11 @@
 // MIDI input into the lesson windows: what each message does, the hand-over from the backend's
 // thread, the device and instance code of the open, and the failure messages.
-#include "support/apptestbase.h"
+#include "support/lessontestbase.h"
 
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/pianokeyboard.h"
 
-#include "music/notetable.h"
-#include "music/stafftable.h"
 #include "sound/frmsetup.h"
 #include "sound/midiinput.h"
 #include "sound/midipacking.h"
@@ -21,23 +19,18 @@
 #include <set>
 
 using lessons::FrmNoteTutor;
-using testing_support::AppTest;
+using testing_support::LessonTest;
+using testing_support::Messages;
+using testing_support::off;
+using testing_support::on;
+using testing_support::red;
 
 namespace {
 
-using Messages = std::vector<std::uint32_t>;
-
-std::uint32_t on(int note) {
-    return sound::noteOnMessage(note);
-}
-std::uint32_t off(int note) {
-    return sound::noteOffMessage(note);
-}
 constexpr std::uint32_t msg(int status, int data1, int data2) {
     return sound::packMessage(status, data1, data2);
 }
 
-const QColor red(255, 0, 0);
 const std::string openFailure = "Error Opening MIDI port for Reading. \n"
                                 "Error Code:2 - Test error text. (2)\n"
                                 "There may be a conflict with another application\n"
@@ -48,16 +41,13 @@ const std::string startFailure = "Error Opening MIDI port for Reading. Error Cod
                                  "Try closing that application and re-run Klavorin.\n"
                                  "Test error text. (6)";
 
-class MidiInputTest : public AppTest {
+class MidiInputTest : public LessonTest {
   protected:
     // The app started far enough for sound: device lists filled, output open.
     void startApp() {
-        makeApp();
-        music::buildNoteNames(app->state.noteTable, app->state.notation);
-        music::buildStaffData(app->state.noteTable);
+        makeLessonApp(true);
         sound::loadSoundSettings(app->sound, app->frmSetup());
-        app->output.openMidiOutput();
-        app->state.musicOn = true;
+        openOutput();
     }
 
     // The Note Tutor in "Play Keyboard" mode, activated and so listening.
@@ -79,8 +69,6 @@ class MidiInputTest : public AppTest {
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
     }
-
-    Messages sent() const { return test.midiOut->messages(); }
 
     static std::set<int> redKeys(const lessons::PianoKeyboard& keyboard) {
         std::set<int> keys;

@@ -8,7 +8,12 @@
 #include "lessons/pianokeyboard.h"
 
 #include "shell/app.h"
+#include "shell/frmaboutproduct.h"
 #include "shell/frmtitle.h"
+
+#include "sound/frmsetup.h"
+#include "sound/instrumentnames.h"
+#include "sound/soundsettings.h"
 
 #include "music/notetable.h"
 #include "music/stafftable.h"
@@ -68,6 +73,13 @@ int main(int argc, char** argv) {
     music::buildStaffData(app.state.noteTable);
 
     bool ok = save(app.frmTitle(), folder, QStringLiteral("frmTitle.png"));
+
+    shell::fillAboutWindow(app);
+    ok = save(app.frmAboutProduct(), folder, QStringLiteral("frmAboutProduct.png")) && ok;
+
+    sound::buildInstrumentNames(app.instrumentNames);
+    sound::loadSoundSettings(app.sound, app.frmSetup());
+    ok = save(app.frmSetup(), folder, QStringLiteral("frmSetup.png")) && ok;
 
     // A question on F#4, answered right: the note with its sharp, its name, the red key and
     // the verdict line.

@@ -1,0 +1,84 @@
+// The close box, the waits and the View-menu moves shared by the keyboard lesson windows.
+#include "lessons/lessonwindow.h"
+
+#include "shell/app.h"
+#include "shell/frmtitle.h"
+#include "shell/navigation.h"
+
+#include "sound/midiinput.h"
+
+#include <QPointer>
+
+namespace lessons {
+
+LessonWindow::LessonWindow(shell::App& app, int windowCode) : MenuWindow(app, windowCode) {
+    menus().onClick("chord_menu", [this] { chord_menu_Click(); });
+    menus().onClick("keyboard_menu", [this] { keyboard_menu_Click(); });
+}
+
+void LessonWindow::Form_Activate() {
+    if (closing_)
+        return;
+    lessonActivated();
+}
+
+void LessonWindow::showEvent(QShowEvent* event) {
+    // Shown again while a closed window still waits on its last note: it stays loaded.
+    if (closing_ && waitDepth_ > 0)
+        closing_ = false;
+    MenuWindow::showEvent(event);
+}
+
+void LessonWindow::Form_QueryUnload() {
+    shell::FrmTitle& title = app_.frmTitle();
+    title.show();
+    title.raise();
+    title.activateWindow();
+}
+
+void LessonWindow::Form_Unload() {
+    if (closing_)
+        return;
+    closing_ = true;
+    stopForClose();
+    Form_QueryUnload();
+    if (waitDepth_ > 0) {
+        // A handler of ours waits in a nested event loop: unload once it is over.
+        hide();
+        return;
+    }
+    app_.unloadLessonWindow(windowCode_);
+}
+
+bool LessonWindow::waitSeconds(double seconds) {
+    if (closing_ || waitCut())
+        return false;
+    const QPointer<LessonWindow> self(this);
+    shell::App& app = app_;
+    ++waitDepth_;
+    app.output.waitSeconds(seconds);
+    if (!self)
+        return false;
+    --waitDepth_;
+    if (closing_) {
+        if (waitDepth_ == 0)
+            app.unloadLessonWindow(windowCode_);
+        return false;
+    }
+    return !waitCut();
+}
+
+void LessonWindow::switchTo(int targetCode, bool hideFirst) {
+    sound::closeMidiInput(app_.sound);
+    shell::switchFromLesson(app_, this, targetCode, hideFirst);
+}
+
+void LessonWindow::chord_menu_Click() {
+    switchTo(shell::chordCode, false);
+}
+
+void LessonWindow::keyboard_menu_Click() {
+    switchTo(shell::keyboardCode, false);
+}
+
+} // namespace lessons

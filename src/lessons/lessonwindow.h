@@ -1,0 +1,46 @@
+// Base of the keyboard lesson windows: the close box, waits that survive it, and the View-menu
+// moves to the other windows.
+#pragma once
+
+#include "shell/menuwindow.h"
+
+namespace lessons {
+
+class LessonWindow : public shell::MenuWindow {
+    Q_OBJECT
+  public:
+    LessonWindow(shell::App& app, int windowCode);
+
+    // Ignores an activation still queued when the close box was pressed.
+    void Form_Activate() final;
+    void Form_QueryUnload();
+    // The close box: the main menu comes back and this window unloads.
+    void Form_Unload() override;
+
+    void chord_menu_Click();
+    void keyboard_menu_Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+    // The window's own work on activation.
+    virtual void lessonActivated() = 0;
+    // What the window stops when its close box is pressed, before it goes.
+    virtual void stopForClose() {}
+    // True when a wait must end early although the window stays open.
+    virtual bool waitCut() const { return false; }
+    // Leaves for the window `targetCode`; hideFirst hides this one before the other shows.
+    virtual void switchTo(int targetCode, bool hideFirst);
+
+    // Waits while window events run; false when the window was closed or the wait was cut
+    // meanwhile: the caller must then return at once.
+    bool waitSeconds(double seconds);
+    bool closing() const { return closing_; }
+
+  private:
+    // Handlers waiting in a nested event loop; a close box meanwhile unloads after them.
+    int waitDepth_ = 0;
+    bool closing_ = false;
+};
+
+} // namespace lessons
