@@ -146,3 +146,13 @@ TEST_F(StartUpTest, ClosingTheMainWindowExitsOnceEvenWhenAskedTwice) {
     EXPECT_TRUE(test.process->ended);
     EXPECT_EQ(test.midiOut->resetCount(), 1);
 }
+
+TEST_F(StartUpTest, AnotherInstanceRestoresTheMinimisedWindow) {
+    makeApp();
+    ASSERT_TRUE(shell::startUp(*app));
+    ASSERT_TRUE(test.instanceGuard->onActivate);
+    app->frmTitle().showMinimized();
+    test.instanceGuard->onActivate();
+    EXPECT_TRUE(app->frmTitle().isVisible());
+    EXPECT_FALSE(app->frmTitle().isMinimized());
+}
