@@ -385,23 +385,6 @@ void FrmNameNote::lessonActivated() {
         app_.frmTitle().hide();
 }
 
-bool FrmNameNote::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate) {
-        // The window that takes over is already the active one.
-        QWidget* next = QApplication::activeWindow();
-        returning_ = !next || qobject_cast<QMessageBox*>(next);
-    } else if (event->type() == QEvent::WindowActivate && returning_) {
-        returning_ = false;
-        return QMainWindow::event(event);
-    }
-    return LessonWindow::event(event);
-}
-
-void FrmNameNote::showEvent(QShowEvent* event) {
-    returning_ = false; // shown again: the next activation is a new one
-    LessonWindow::showEvent(event);
-}
-
 void FrmNameNote::stopForClose() {
     sound::closeMidiInput(app_.sound);
 }

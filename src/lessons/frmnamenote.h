@@ -74,9 +74,7 @@ class FrmNameNote : public LessonWindow {
     QLabel* lblAveGuesses;
 
   protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void lessonActivated() override;
     // Nothing may press the keys of a window that is gone.
     void stopForClose() override;
@@ -96,7 +94,6 @@ class FrmNameNote : public LessonWindow {
     int drawCount_ = 0;
     // The window lost the focus to another program or to a message box: getting it back is
     // no new activation, so the note-name filter stays as the user set it.
-    bool returning_ = false;
 };
 
 } // namespace lessons

@@ -9,8 +9,10 @@
 
 #include "sound/frmsetup.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMessageBox>
 
 namespace shell {
 
@@ -47,11 +49,24 @@ void MenuWindow::mnu_about_Click() {
 }
 
 bool MenuWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    else if (event->type() == QEvent::WindowDeactivate)
-        Form_Deactivate();
+    // Activation means moving between the program's own windows: leaving for another program
+    // or a message box and coming back runs neither handler.
+    if (event->type() == QEvent::WindowDeactivate) {
+        QWidget* next = QApplication::activeWindow();
+        returning_ = !next || qobject_cast<QMessageBox*>(next);
+        if (!returning_)
+            Form_Deactivate();
+    } else if (event->type() == QEvent::WindowActivate) {
+        if (!returning_)
+            Form_Activate();
+        returning_ = false;
+    }
     return QMainWindow::event(event);
+}
+
+void MenuWindow::showEvent(QShowEvent* event) {
+    returning_ = false; // shown again: the next activation is a new one
+    QMainWindow::showEvent(event);
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,7 @@ class MenuWindow : public QMainWindow {
 
   protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Shows the hourglass on this window while `work` runs.
     void withHourglass(const std::function<void()>& work);
@@ -39,6 +40,7 @@ class MenuWindow : public QMainWindow {
 
   private:
     MenuBar menus_;
+    bool returning_ = false; // focus went to another program or a message box
 };
 
 } // namespace shell

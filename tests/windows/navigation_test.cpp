@@ -10,6 +10,7 @@
 #include "shell/frmtitle.h"
 #include "shell/menulabel.h"
 #include "shell/navigation.h"
+#include "shell/picturebox.h"
 
 #include "music/notetable.h"
 
@@ -237,4 +238,28 @@ TEST_F(NavigationTest, EachWindowKeepsItsOwnMusicMark) {
     trigger(nn, "mnu_music");
     EXPECT_TRUE(mark(&nn));
     EXPECT_FALSE(app->state.musicOn);
+}
+
+// Leaving for another program and coming back is no move between the program's windows.
+TEST_F(AppTest, FocusLeavingTheProgramRunsNeitherActivationHandler) {
+    makeApp();
+    auto* tutor = qobject_cast<lessons::FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+    ASSERT_NE(tutor, nullptr);
+    tutor->show();
+    QApplication::processEvents();
+    tutor->Form_Activate();
+    tutor->menus().item("mnu_play")->setEnabled(false);
+    tutor->imgOrvin->show();
+
+    QApplication::setActiveWindow(nullptr);
+    QEvent leave(QEvent::WindowDeactivate);
+    QApplication::sendEvent(tutor, &leave);
+    QEvent back(QEvent::WindowActivate);
+    QApplication::sendEvent(tutor, &back);
+    EXPECT_FALSE(tutor->menus().item("mnu_play")->isEnabled()); // no Form_Deactivate
+    EXPECT_TRUE(tutor->imgOrvin->isVisibleTo(tutor));           // no Form_Activate
+
+    QApplication::setActiveWindow(&app->frmTitle());
+    QApplication::sendEvent(tutor, &leave);
+    EXPECT_TRUE(tutor->menus().item("mnu_play")->isEnabled());
 }
