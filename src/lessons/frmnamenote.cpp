@@ -2,6 +2,7 @@
 // the score and the menu handlers.
 #include "lessons/frmnamenote.h"
 
+#include "lessons/anybuttonfilter.h"
 #include "lessons/frmgraphics.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
@@ -221,13 +222,19 @@ FrmNameNote::FrmNameNote(shell::App& app) : LessonWindow(app, shell::nameNoteCod
     help_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help_button->setGeometry(twipsRect(margin, topRowTop, 1290, topRowHeight));
     help_button->setToolTip(tr("Left button: hear the note again. Right button: show the answer."));
-    help_button->installEventFilter(this);
+    // Several buttons held at once count as one value, which the ear takes as a reveal; Space
+    // plays the note as the left button does.
+    new AnyButtonFilter(
+        help_button, [this](int b, int shift) { help_button_MouseDown(b, shift, 0, 0); },
+        [this](int b, int shift) { help_button_MouseUp(b, shift, 0, 0); }, {true, leftButton});
 
     New_Note_Button = new QPushButton(tr("New Note"), client);
     New_Note_Button->setObjectName(QStringLiteral("New_Note_Button"));
     New_Note_Button->setGeometry(twipsRect(1470, topRowTop, 1290, topRowHeight));
     scaleFont(New_Note_Button, 1.1, true);
-    New_Note_Button->installEventFilter(this);
+    new AnyButtonFilter(
+        New_Note_Button, [this](int b, int shift) { New_Note_Button_MouseDown(b, shift, 0, 0); },
+        [this](int b, int shift) { New_Note_Button_MouseUp(b, shift, 0, 0); }, {true, leftButton});
 
     auto* nameCaption = new QLabel(tr("Note"), client);
     nameCaption->setObjectName(QStringLiteral("nameCaption"));
@@ -583,68 +590,6 @@ void FrmNameNote::mnu_title_Click() {
 
 void FrmNameNote::mnu_note_tutor_Click() {
     switchTo(shell::noteTutorCode, true);
-}
-
-// The two buttons act on the press and the release of any mouse button, as the keys do.
-bool FrmNameNote::eventFilter(QObject* watched, QEvent* event) {
-    const bool newNote = watched == New_Note_Button;
-    if (!newNote && watched != help_button)
-        return MenuWindow::eventFilter(watched, event);
-    auto* button = static_cast<QAbstractButton*>(watched);
-    auto down = [&](int code, int shift) {
-        if (newNote)
-            New_Note_Button_MouseDown(code, shift, 0, 0);
-        else
-            help_button_MouseDown(code, shift, 0, 0);
-    };
-    auto up = [&](int code, int shift) {
-        if (newNote)
-            New_Note_Button_MouseUp(code, shift, 0, 0);
-        else
-            help_button_MouseUp(code, shift, 0, 0);
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (buttonCode(mouse->button()) == 0 || !button->isEnabled())
-            break;
-        // Several buttons held at once count as one value, which the ear takes as a reveal.
-        down(buttonMask(mouse->buttons() | mouse->button()), shiftState(mouse->modifiers()));
-        if (mouse->button() != Qt::LeftButton) {
-            button->setDown(true); // the button itself only follows the left button
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const int code = buttonCode(mouse->button());
-        if (code == 0 || !button->isEnabled())
-            break;
-        up(code, shiftState(mouse->modifiers()));
-        if (mouse->button() != Qt::LeftButton) {
-            button->setDown(false);
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        // Space presses a focused button from the keyboard, as the left button does.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Space || key->isAutoRepeat())
-            break;
-        if (event->type() == QEvent::KeyPress)
-            down(leftButton, 0);
-        else
-            up(leftButton, 0);
-        break;
-    }
-    default:
-        break;
-    }
-    return MenuWindow::eventFilter(watched, event);
 }
 
 } // namespace lessons

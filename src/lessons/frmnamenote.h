@@ -74,7 +74,6 @@ class FrmNameNote : public LessonWindow {
     QLabel* lblAveGuesses;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void lessonActivated() override;
     // Nothing may press the keys of a window that is gone.
     void stopForClose() override;

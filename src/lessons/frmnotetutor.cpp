@@ -1,6 +1,7 @@
 // The Note Tutor window: its controls, the judging of key presses and the menu handlers.
 #include "lessons/frmnotetutor.h"
 
+#include "lessons/anybuttonfilter.h"
 #include "lessons/frmgraphics.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
@@ -116,12 +117,16 @@ FrmNoteTutor::FrmNoteTutor(shell::App& app) : LessonWindow(app, shell::noteTutor
     New_Note_Button = new QPushButton(tr("New Note"), client);
     New_Note_Button->setObjectName(QStringLiteral("New_Note_Button"));
     New_Note_Button->setGeometry(twipsRect(columnLeft, 2400, columnWidth, 435));
-    New_Note_Button->installEventFilter(this);
+    new AnyButtonFilter(
+        New_Note_Button, [this](int b, int shift) { New_Note_Button_MouseDown(b, shift, 0, 0); },
+        [this](int b, int shift) { New_Note_Button_MouseUp(b, shift, 0, 0); }, {});
 
     help_button = new QPushButton(tr("Hear and See"), client);
     help_button->setObjectName(QStringLiteral("help_button"));
     help_button->setGeometry(twipsRect(columnLeft, 2940, columnWidth, 435));
-    help_button->installEventFilter(this);
+    new AnyButtonFilter(
+        help_button, [this](int b, int shift) { help_button_MouseDown(b, shift, 0, 0); },
+        [this](int b, int shift) { help_button_MouseUp(b, shift, 0, 0); }, {});
 
     // The name of the note on the staff, large, under a small caption.
     auto* nameCaption = new QLabel(tr("Note name"), client);
@@ -467,68 +472,6 @@ void FrmNoteTutor::mnu_sticky_keys_Click() {
 
 void FrmNoteTutor::mnu_guess_Click() {
     // The guess-timer window joins later; it sets guessTimer.
-}
-
-// The two buttons act on the press and the release of any mouse button, as the keys do.
-bool FrmNoteTutor::eventFilter(QObject* watched, QEvent* event) {
-    const bool newNote = watched == New_Note_Button;
-    if (!newNote && watched != help_button)
-        return MenuWindow::eventFilter(watched, event);
-    auto* button = static_cast<QPushButton*>(watched);
-    auto down = [&](int code, int shift) {
-        if (newNote)
-            New_Note_Button_MouseDown(code, shift, 0, 0);
-        else
-            help_button_MouseDown(code, shift, 0, 0);
-    };
-    auto up = [&](int code, int shift) {
-        if (newNote)
-            New_Note_Button_MouseUp(code, shift, 0, 0);
-        else
-            help_button_MouseUp(code, shift, 0, 0);
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const int code = buttonCode(mouse->button());
-        if (code == 0 || !button->isEnabled())
-            break;
-        down(code, shiftState(mouse->modifiers()));
-        if (mouse->button() != Qt::LeftButton) {
-            button->setDown(true); // the push button itself only follows the left button
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const int code = buttonCode(mouse->button());
-        if (code == 0 || !button->isEnabled())
-            break;
-        up(code, shiftState(mouse->modifiers()));
-        if (mouse->button() != Qt::LeftButton) {
-            button->setDown(false);
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        // Space presses a focused button from the keyboard.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Space || key->isAutoRepeat())
-            break;
-        if (event->type() == QEvent::KeyPress)
-            down(0, 0);
-        else
-            up(0, 0);
-        break;
-    }
-    default:
-        break;
-    }
-    return MenuWindow::eventFilter(watched, event);
 }
 
 } // namespace lessons

@@ -89,7 +89,6 @@ class FrmNoteTutor : public LessonWindow {
     shell::PictureBox* imgOrvin;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void lessonActivated() override;
     void stopForClose() override;
     void switchTo(int targetCode, bool hideFirst) override;
