@@ -22,11 +22,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
