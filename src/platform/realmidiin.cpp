@@ -7,6 +7,7 @@
 
 #include <rtmidi/RtMidi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -211,6 +212,7 @@ class RealMidiIn final : public MidiIn {
             if (deviceId == midiMapperId) {
                 abandonLostJack();
                 ports = list_.inputs(); // what is plugged in now, the listing kept as it is
+                leaveOutOwnPortSources(ports);
             } else if (deviceId >= 0 && deviceId < static_cast<int>(ports_.size())) {
                 ports.push_back(ports_[static_cast<std::size_t>(deviceId)]);
             } else {
@@ -312,8 +314,13 @@ class RealMidiIn final : public MidiIn {
                 ownAlsa_ = openVirtual(MidiApi::Alsa, nullptr);
             abandonLostJack();
             if (!ownJack_) {
-                if (auto watch = list_.jackServerWatch())
+                if (auto watch = list_.jackServerWatch()) {
+                    // Ours is the one that was not there before; JACK may rename the client.
+                    const std::vector<std::string> before = list_.jackInputsNamed(ownPortName);
                     ownJack_ = openVirtual(MidiApi::Jack, std::move(watch));
+                    if (ownJack_)
+                        ownJackName_ = newName(before, list_.jackInputsNamed(ownPortName));
+                }
             }
         } catch (const std::exception& e) {
             return errorCode(e);
@@ -346,6 +353,33 @@ class RealMidiIn final : public MidiIn {
         return listener;
     }
 
+    // The single name in `after` that is not in `before`; empty when it is not that simple.
+    static std::string newName(const std::vector<std::string>& before,
+                               const std::vector<std::string>& after) {
+        std::string found;
+        for (const std::string& name : after) {
+            if (std::find(before.begin(), before.end(), name) != before.end())
+                continue;
+            if (!found.empty())
+                return {};
+            found = name;
+        }
+        return found;
+    }
+
+    // What is connected to the own port reaches us through it already; heard twice otherwise.
+    void leaveOutOwnPortSources(std::vector<MidiPort>& ports) {
+        if (!ownJack_ || ownJackName_.empty())
+            return;
+        const std::vector<std::string> sources = list_.jackConnections(ownJackName_);
+        if (sources.empty())
+            return;
+        std::erase_if(ports, [&](const MidiPort& port) {
+            return port.api == MidiApi::Jack &&
+                   std::find(sources.begin(), sources.end(), port.name) != sources.end();
+        });
+    }
+
     Session* find(MidiInHandle handle) {
         const auto it = open_.find(handle);
         return it == open_.end() ? nullptr : it->second.session.get();
@@ -372,6 +406,7 @@ class RealMidiIn final : public MidiIn {
     std::shared_ptr<OwnRoute> ownRoute_ = std::make_shared<OwnRoute>();
     std::unique_ptr<Listener> ownAlsa_;
     std::unique_ptr<Listener> ownJack_;
+    std::string ownJackName_; // full name of ownJack_'s port; empty if it could not be told
     MidiInHandle lastHandle_ = 0;
     std::map<MidiInHandle, Opened> open_;
 };

@@ -9,6 +9,8 @@
 #include <rtmidi/RtMidi.h>
 
 #include <filesystem>
+#include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -95,6 +97,47 @@ std::shared_ptr<const std::atomic<bool>> MidiPortList::jackServerWatch() {
     return nullptr;
 }
 
+std::vector<std::string> MidiPortList::jackInputsNamed(const std::string& shortName) {
+    std::vector<std::string> found;
+    try {
+        if (!jack_->connect())
+            return found;
+        const std::string suffix = ":" + shortName;
+        const char** names =
+            jack_get_ports(jack_->client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+        for (const char** n = names; n && *n; ++n) {
+            const std::string name = *n;
+            if (name.size() > suffix.size() &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                found.push_back(name);
+        }
+        if (names)
+            jack_free(names);
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "JACK ports: %s", e.what());
+    }
+    return found;
+}
+
+std::vector<std::string> MidiPortList::jackConnections(const std::string& portName) {
+    std::vector<std::string> found;
+    try {
+        if (portName.empty() || !jack_->connect())
+            return found;
+        const jack_port_t* port = jack_port_by_name(jack_->client, portName.c_str());
+        if (!port)
+            return found;
+        const char** names = jack_port_get_all_connections(jack_->client, port);
+        for (const char** n = names; n && *n; ++n)
+            found.emplace_back(*n);
+        if (names)
+            jack_free(names);
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "JACK connections: %s", e.what());
+    }
+    return found;
+}
+
 std::vector<MidiPort> MidiPortList::outputs() {
     std::vector<MidiPort> ports;
     try {
@@ -174,6 +217,43 @@ std::vector<MidiPort> MidiPortList::inputs() {
     return ports;
 }
 
+namespace {
+
+// RtMidi's JACK output frees its ring buffer before it closes its client, so the client's
+// process thread can read freed memory while an output is destroyed. JACK outputs are
+// therefore never destroyed: a closed one waits here, its client running without a port,
+// for the next open. The pool itself is never freed, so no exit-time destructor runs either.
+std::mutex jackOutputPoolMutex;
+std::vector<RtMidiOut*>& jackOutputPool() {
+    static auto* pool = new std::vector<RtMidiOut*>;
+    return *pool;
+}
+
+std::unique_ptr<RtMidiOut> takeJackOutput() {
+    {
+        const std::lock_guard lock(jackOutputPoolMutex);
+        auto& pool = jackOutputPool();
+        if (!pool.empty()) {
+            std::unique_ptr<RtMidiOut> out(pool.back());
+            pool.pop_back();
+            return out;
+        }
+    }
+    return std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, midiClientName);
+}
+
+void returnJackOutput(std::unique_ptr<RtMidiOut> out) {
+    try {
+        out->closePort();
+    } catch (const std::exception& e) {
+        qCDebug(lcPorts, "%s", e.what());
+    }
+    const std::lock_guard lock(jackOutputPoolMutex);
+    jackOutputPool().push_back(out.release());
+}
+
+} // namespace
+
 struct MidiPortOut::Impl {
     MidiApi api = MidiApi::Alsa;
     std::unique_ptr<RtMidiOut> out;
@@ -181,9 +261,13 @@ struct MidiPortOut::Impl {
     bool failed = false; // set by recordError
 
     ~Impl() {
+        if (!out)
+            return;
         // See MidiPortList::jackServerLost(); closing would also wait a second for a dead cycle.
         if (serverLost && serverLost->load())
             (void)out.release();
+        else if (api == MidiApi::Jack)
+            returnJackOutput(std::move(out));
     }
 };
 
@@ -206,8 +290,9 @@ std::unique_ptr<MidiPortOut> MidiPortOut::open(const MidiPort& port, int* error)
     d->api = port.api;
     d->serverLost = port.serverLost;
     try {
-        const RtMidi::Api api = port.api == MidiApi::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
-        d->out = std::make_unique<RtMidiOut>(api, midiClientName);
+        d->out = port.api == MidiApi::Jack
+                     ? takeJackOutput()
+                     : std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, midiClientName);
     } catch (const std::exception& e) {
         qCDebug(lcPorts, "%s", e.what());
         *error = midiErrNoDriver;

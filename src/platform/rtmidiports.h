@@ -43,6 +43,11 @@ class MidiPortList {
     // Set when the JACK server goes away; null when none is reachable or it was abandoned.
     std::shared_ptr<const std::atomic<bool>> jackServerWatch();
 
+    // Full names of the JACK MIDI input ports, of any client, whose short name is `shortName`.
+    std::vector<std::string> jackInputsNamed(const std::string& shortName);
+    // Full names of the JACK ports connected to the port called `portName`; empty if unknown.
+    std::vector<std::string> jackConnections(const std::string& portName);
+
   private:
     struct Alsa;
     struct Jack;

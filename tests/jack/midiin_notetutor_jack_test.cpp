@@ -215,4 +215,56 @@ TEST_F(RealMidiInJack, DeviceGoneBeforeOrWhileOpenFailsCleanly) {
     EXPECT_EQ(in->open(99, collect(), 1, &handle), platform::midiErrBadDeviceId);
 }
 
+// The own port of `in`, which it offers now: the one not on the server before.
+std::string offerOwnPort(platform::MidiIn& in, jack_client_t* client) {
+    const std::set<std::string> before = ownInputPorts(client);
+    if (in.openOwnPort() != platform::midiOk)
+        return {};
+    std::set<std::string> own = ownInputPorts(client);
+    std::erase_if(own, [&](const std::string& p) { return before.count(p) != 0; });
+    return own.size() == 1 ? *own.begin() : std::string();
+}
+
+TEST_F(RealMidiInJack, MapperHearsAKeyboardWiredToTheOwnPortOnce) {
+    const std::string own = offerOwnPort(*in, keys.client());
+    ASSERT_FALSE(own.empty());
+    ASSERT_TRUE(keys.connectTo(own));
+    platform::MidiInHandle handle = 0;
+    ASSERT_EQ(in->open(platform::midiMapperId, collect(), 3, &handle), platform::midiOk);
+    ASSERT_EQ(in->start(handle), platform::midiOk);
+    QTest::qWait(50); // the connections take effect in the next cycles
+
+    keys.send({0x90, 0x3C, 0x64});
+    ASSERT_TRUE(waitFor(1));
+    EXPECT_FALSE(waitFor(2, 300ms)) << "heard through the own port and directly";
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(got, (decltype(got){{3, 0x643C90}}));
+    }
+    EXPECT_EQ(in->close(handle), platform::midiOk);
+}
+
+TEST_F(RealMidiInJack, MapperStillHearsKeyboardsNotWiredToTheOwnPort) {
+    JackKeyboard loose{"klvloose"};
+    ASSERT_TRUE(loose.isOpen());
+    const std::string own = offerOwnPort(*in, keys.client());
+    ASSERT_FALSE(own.empty());
+    ASSERT_TRUE(keys.connectTo(own));
+    platform::MidiInHandle handle = 0;
+    ASSERT_EQ(in->open(platform::midiMapperId, collect(), 4, &handle), platform::midiOk);
+    ASSERT_EQ(in->start(handle), platform::midiOk);
+    QTest::qWait(50);
+
+    loose.send({0x90, 0x3E, 0x64});
+    ASSERT_TRUE(waitFor(1)) << "a keyboard not wired to the own port is listened to directly";
+    keys.send({0x90, 0x3C, 0x64});
+    ASSERT_TRUE(waitFor(2));
+    EXPECT_FALSE(waitFor(3, 300ms));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(got, (decltype(got){{4, 0x643E90}, {4, 0x643C90}}));
+    }
+    EXPECT_EQ(in->close(handle), platform::midiOk);
+}
+
 } // namespace
