@@ -46,6 +46,8 @@ struct Figures {
 };
 
 Figures figures(std::vector<double> samples) {
+    if (samples.empty())
+        return {0, 0};
     std::sort(samples.begin(), samples.end());
     const auto at = [&](double q) {
         const size_t rank = static_cast<size_t>(std::ceil(q * samples.size()));
