@@ -5,6 +5,8 @@
 
 #include <QLoggingCategory>
 
+#include <jack/jack.h>
+#include <jack/midiport.h>
 #include <rtmidi/RtMidi.h>
 
 #include <algorithm>
@@ -96,9 +98,81 @@ struct OwnRoute {
     }
 };
 
-// One RtMidi input client; one of a lost JACK server is let go unclosed (see MidiPortList).
+// A JACK input of our own making, for devices and for Klavorin's own port. RtMidi's JACK input
+// unregisters its port while the client's process thread may still read it, which crashed now and
+// then on close; this one deactivates the client, which stops that thread, before it closes
+// anything.
+class JackDeviceInput {
+  public:
+    JackDeviceInput(const JackDeviceInput&) = delete;
+    JackDeviceInput& operator=(const JackDeviceInput&) = delete;
+
+    // Connects the source port (its full JACK name) to a new port of ours; nullptr on failure.
+    // An empty source connects nothing: Klavorin's own port, which others connect to.
+    static std::unique_ptr<JackDeviceInput> open(const std::string& source, const char* portName,
+                                                 std::function<void(const Bytes&)>* receive) {
+        std::unique_ptr<JackDeviceInput> input(new JackDeviceInput(receive));
+        input->client_ = jack_client_open(midiClientName, JackNoStartServer, nullptr);
+        if (!input->client_)
+            return nullptr;
+        input->port_ = jack_port_register(input->client_, portName, JACK_DEFAULT_MIDI_TYPE,
+                                          JackPortIsInput, 0);
+        if (!input->port_ || jack_set_process_callback(input->client_, process, input.get()) != 0 ||
+            jack_activate(input->client_) != 0)
+            return nullptr;
+        input->active_ = true;
+        if (!source.empty() &&
+            jack_connect(input->client_, source.c_str(), jack_port_name(input->port_)) != 0)
+            return nullptr;
+        return input;
+    }
+
+    ~JackDeviceInput() {
+        if (!client_ || abandoned_)
+            return;
+        if (active_)
+            jack_deactivate(client_);
+        jack_client_close(client_);
+    }
+
+    // The server went away: closing would crash libjack, so the client is let go.
+    void abandon() { abandoned_ = true; }
+
+  private:
+    explicit JackDeviceInput(std::function<void(const Bytes&)>* receive) : receive_(receive) {}
+
+    static int process(jack_nframes_t frames, void* self) {
+        auto* input = static_cast<JackDeviceInput*>(self);
+        void* buffer = jack_port_get_buffer(input->port_, frames);
+        const jack_nframes_t count = jack_midi_get_event_count(buffer);
+        for (jack_nframes_t i = 0; i < count; ++i) {
+            jack_midi_event_t event;
+            if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
+                continue;
+            const unsigned char status = event.buffer[0];
+            // System exclusive, the timing clock and active sensing, as RtMidi was told to ignore.
+            if (status == 0xF0 || status == 0xF8 || status == 0xFE)
+                continue;
+            try {
+                (*input->receive_)(Bytes(event.buffer, event.buffer + event.size));
+            } catch (...) {
+            }
+        }
+        return 0;
+    }
+
+    std::function<void(const Bytes&)>* receive_;
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+    bool active_ = false;
+    bool abandoned_ = false;
+};
+
+// One input client: RtMidi for ALSA, JackDeviceInput for JACK. One
+// of a lost JACK server is let go unclosed (see MidiPortList).
 struct Listener {
     std::unique_ptr<RtMidiIn> in;
+    std::unique_ptr<JackDeviceInput> jack;
     std::shared_ptr<const std::atomic<bool>> serverLost;
     std::function<void(const Bytes&)> receive;
     bool failed = false; // set by noteError
@@ -107,6 +181,9 @@ struct Listener {
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     ~Listener() {
+        if (jack && serverLost && serverLost->load())
+            jack->abandon();
+        jack.reset();
         if (in && serverLost && serverLost->load()) {
             try {
                 in->cancelCallback();
@@ -151,6 +228,11 @@ std::unique_ptr<Listener> openDevicePort(const MidiPort& port,
     auto listener = std::make_unique<Listener>();
     listener->serverLost = port.serverLost;
     listener->receive = std::move(receive);
+    if (port.api == MidiApi::Jack) {
+        listener->jack = JackDeviceInput::open(port.name, devicePortName, &listener->receive);
+        *error = listener->jack ? midiOk : midiErrNoDriver;
+        return listener->jack ? std::move(listener) : nullptr;
+    }
     try {
         if (!listener->create(port.api)) {
             *error = midiErrNoDriver;
@@ -340,6 +422,10 @@ class RealMidiIn final : public MidiIn {
         listener->serverLost = std::move(watch);
         const std::shared_ptr<OwnRoute> route = ownRoute_;
         listener->receive = [route](const Bytes& bytes) { route->deliver(bytes); };
+        if (api == MidiApi::Jack) {
+            listener->jack = JackDeviceInput::open({}, ownPortName, &listener->receive);
+            return listener->jack ? std::move(listener) : nullptr;
+        }
         try {
             if (!listener->create(api))
                 return nullptr;
