@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QTimer>
 
-#include <sys/resource.h>
+#include "cputime.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,13 +20,6 @@
 namespace {
 
 constexpr int idleMs = 10000;
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 struct Memory {
     long rssKb = -1, hwmKb = -1;

@@ -9,19 +9,12 @@
 
 #include <QApplication>
 
-#include <sys/resource.h>
+#include "cputime.h"
 
 #include <chrono>
 #include <cstdio>
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 struct Run {
     double wall, cpuPerWall;

@@ -8,20 +8,13 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <sys/resource.h>
+#include "cputime.h"
 
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 template <typename F> double cpuPerWallSecond(F&& work) {
     const auto wall0 = std::chrono::steady_clock::now();

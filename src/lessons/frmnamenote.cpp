@@ -205,11 +205,7 @@ int captionValue(const QString& caption) {
 
 FrmNameNote::FrmNameNote(shell::App& app) : LessonWindow(app, shell::nameNoteCode) {
     setObjectName(QStringLiteral("frmNameNote"));
-    setWindowIcon(shell::applicationIcon());
-    client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
-    setCentralWidget(client);
+    client = makeClientArea(clientWidth, clientHeight);
 
     // Above the keyboard: the two buttons, the name of the note, the verdict and Orvin.
     help_button = new QToolButton(client);

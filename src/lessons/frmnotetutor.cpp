@@ -76,11 +76,7 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 
 FrmNoteTutor::FrmNoteTutor(shell::App& app) : LessonWindow(app, shell::noteTutorCode) {
     setObjectName(QStringLiteral("frmNoteTutor"));
-    setWindowIcon(shell::applicationIcon());
-    client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
-    setCentralWidget(client);
+    client = makeClientArea(clientWidth, clientHeight);
 
     NoteLabel = new QLabel(client);
     NoteLabel->setObjectName(QStringLiteral("NoteLabel"));

@@ -4,8 +4,11 @@
 #include "shell/app.h"
 #include "shell/frmtitle.h"
 #include "shell/navigation.h"
+#include "shell/pictures.h"
 
 #include "sound/midiinput.h"
+
+#include "platform/layout.h"
 
 #include <QPointer>
 
@@ -79,6 +82,15 @@ void LessonWindow::chord_menu_Click() {
 
 void LessonWindow::keyboard_menu_Click() {
     switchTo(shell::keyboardCode, false);
+}
+
+QWidget* LessonWindow::makeClientArea(int widthTwips, int heightTwips) {
+    setWindowIcon(shell::applicationIcon());
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(platform::twipsToPixels(widthTwips), platform::twipsToPixels(heightTwips));
+    setCentralWidget(client);
+    return client;
 }
 
 } // namespace lessons

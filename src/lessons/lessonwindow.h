@@ -21,6 +21,8 @@ class LessonWindow : public shell::MenuWindow {
     void keyboard_menu_Click();
 
   protected:
+    // The window icon and a client area of the given size in twips, set as the central widget.
+    QWidget* makeClientArea(int widthTwips, int heightTwips);
     void showEvent(QShowEvent* event) override;
 
     // The window's own work on activation.

@@ -138,33 +138,55 @@ std::vector<std::string> MidiPortList::jackConnections(const std::string& portNa
     return found;
 }
 
+namespace {
+
+// Our ALSA client of one direction, made on first use; without the sequencer device RtMidi
+// would only fail, after libasound's stderr noise.
+template <typename RtMidiClient>
+void listAlsaPorts(std::unique_ptr<RtMidiClient>& client, std::vector<MidiPort>& ports) {
+    std::error_code ec;
+    if (!client && std::filesystem::exists(alsaSequencerDevice, ec)) {
+        auto made = std::make_unique<RtMidiClient>(RtMidi::LINUX_ALSA, midiClientName);
+        made->setErrorCallback(recordError, nullptr);
+        client = std::move(made);
+    }
+    if (!client)
+        return;
+    const unsigned count = client->getPortCount();
+    for (unsigned i = 0; i < count; ++i) {
+        std::string name = client->getPortName(i);
+        if (!name.empty() && !isOwnPort(name))
+            ports.push_back({MidiApi::Alsa, std::move(name), nullptr});
+    }
+}
+
+} // namespace
+
 std::vector<MidiPort> MidiPortList::outputs() {
+    return list(true);
+}
+
+std::vector<MidiPort> MidiPortList::inputs() {
+    return list(false);
+}
+
+std::vector<MidiPort> MidiPortList::list(bool outputs) {
     std::vector<MidiPort> ports;
     try {
-        // Without the sequencer device RtMidi would only fail, after libasound's stderr noise.
-        std::error_code ec;
-        if (!alsa_->out && std::filesystem::exists(alsaSequencerDevice, ec)) {
-            auto out = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, midiClientName);
-            out->setErrorCallback(recordError, nullptr);
-            alsa_->out = std::move(out);
-        }
-        if (alsa_->out) {
-            const unsigned count = alsa_->out->getPortCount();
-            for (unsigned i = 0; i < count; ++i) {
-                std::string name = alsa_->out->getPortName(i);
-                if (!name.empty() && !isOwnPort(name))
-                    ports.push_back({MidiApi::Alsa, std::move(name), nullptr});
-            }
-        }
+        if (outputs)
+            listAlsaPorts(alsa_->out, ports);
+        else
+            listAlsaPorts(alsa_->in, ports);
     } catch (const std::exception& e) {
         qCDebug(lcPorts, "ALSA ports: %s", e.what());
     }
 
     try {
         if (jack_->connect()) {
-            // The same query RtMidi's JACK output makes, so the names match at open.
-            const char** names =
-                jack_get_ports(jack_->client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+            // The same queries RtMidi makes, so the names match at open: our outputs go to
+            // JACK inputs, our inputs listen to JACK outputs.
+            const char** names = jack_get_ports(jack_->client, nullptr, JACK_DEFAULT_MIDI_TYPE,
+                                                outputs ? JackPortIsInput : JackPortIsOutput);
             for (const char** n = names; n && *n; ++n) {
                 if (!isOwnPort(*n))
                     ports.push_back({MidiApi::Jack, *n, jack_->lost});
@@ -174,45 +196,6 @@ std::vector<MidiPort> MidiPortList::outputs() {
         }
     } catch (const std::exception& e) {
         qCDebug(lcPorts, "JACK ports: %s", e.what());
-    }
-    return ports;
-}
-
-std::vector<MidiPort> MidiPortList::inputs() {
-    std::vector<MidiPort> ports;
-    try {
-        std::error_code ec;
-        if (!alsa_->in && std::filesystem::exists(alsaSequencerDevice, ec)) {
-            auto in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, midiClientName);
-            in->setErrorCallback(recordError, nullptr);
-            alsa_->in = std::move(in);
-        }
-        if (alsa_->in) {
-            const unsigned count = alsa_->in->getPortCount();
-            for (unsigned i = 0; i < count; ++i) {
-                std::string name = alsa_->in->getPortName(i);
-                if (!name.empty() && !isOwnPort(name))
-                    ports.push_back({MidiApi::Alsa, std::move(name), nullptr});
-            }
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcPorts, "ALSA input ports: %s", e.what());
-    }
-
-    try {
-        if (jack_->connect()) {
-            // The sources RtMidi's JACK input lists, so the names match at open.
-            const char** names =
-                jack_get_ports(jack_->client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
-            for (const char** n = names; n && *n; ++n) {
-                if (!isOwnPort(*n))
-                    ports.push_back({MidiApi::Jack, *n, jack_->lost});
-            }
-            if (names)
-                jack_free(names);
-        }
-    } catch (const std::exception& e) {
-        qCDebug(lcPorts, "JACK input ports: %s", e.what());
     }
     return ports;
 }

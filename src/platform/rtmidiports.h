@@ -49,6 +49,7 @@ class MidiPortList {
     std::vector<std::string> jackConnections(const std::string& portName);
 
   private:
+    std::vector<MidiPort> list(bool outputs);
     struct Alsa;
     struct Jack;
     std::unique_ptr<Alsa> alsa_;
