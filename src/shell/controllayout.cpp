@@ -1,0 +1,34 @@
+#include "shell/controllayout.h"
+
+#include "shell/programfont.h"
+
+#include "platform/layout.h"
+
+#include <QWidget>
+
+namespace shell {
+
+QRect pixelRect(const TwipRect& twips) {
+    return platform::twipsRect(twips.left, twips.top, twips.width, twips.height);
+}
+
+const TwipRect& layoutRect(const ControlSpec& spec, int largeFonts) {
+    return largeFonts && spec.large ? *spec.large : spec.small;
+}
+
+QStringList applyLayout(QWidget* root, std::span<const ControlSpec> table, int largeFonts) {
+    QStringList missing;
+    for (const ControlSpec& spec : table) {
+        const QString name = QString::fromLatin1(spec.name);
+        QWidget* control = root->objectName() == name ? root : root->findChild<QWidget*>(name);
+        if (!control) {
+            missing << name;
+            continue;
+        }
+        control->setFont(programFont(spec.font.pointSize, spec.font.bold, spec.font.italic));
+        control->setGeometry(pixelRect(layoutRect(spec, largeFonts)));
+    }
+    return missing;
+}
+
+} // namespace shell
