@@ -4,6 +4,7 @@
 
 #include "lessons/anybuttonfilter.h"
 #include "lessons/frmgraphics.h"
+#include "lessons/midikeytarget.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
 
@@ -374,7 +375,7 @@ void FrmNameNote::lessonActivated() {
     unsetCursor();
     app_.state.currentWindow = shell::nameNoteCode;
     setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Name That Note"));
-    sound::openMidiInput(app_.sound);
+    sound::openMidiInput(app_.sound, midiKeyTarget(*this, windowCode_));
     lstKey->clear();
     for (int key = 0; key < listedNames; ++key) {
         auto* item = new QListWidgetItem(keyName(key), lstKey);

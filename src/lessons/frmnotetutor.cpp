@@ -3,6 +3,7 @@
 
 #include "lessons/anybuttonfilter.h"
 #include "lessons/frmgraphics.h"
+#include "lessons/midikeytarget.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
 #include "lessons/staffdisplay.h"
@@ -205,7 +206,7 @@ void FrmNoteTutor::lessonActivated() {
     app_.state.currentWindow = shell::noteTutorCode;
     imgOrvin->hide();
     unsetCursor();
-    sound::openMidiInput(app_.sound);
+    sound::openMidiInput(app_.sound, midiKeyTarget(*this, windowCode_));
     if (app_.titleLoaded())
         app_.frmTitle().hide();
 }

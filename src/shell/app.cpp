@@ -9,7 +9,6 @@
 #include "sound/frmsetup.h"
 
 #include <QApplication>
-#include <QComboBox>
 
 namespace shell {
 
@@ -22,7 +21,6 @@ App::App(platform::Platform& p)
                                                output, input, programFolder} {
     // A failed open names the Setup window, which loads it.
     output.enableSetupControls = [this] { frmSetup().enableSetupControls(); };
-    input.selectedEntry = [this] { return setupLoaded() ? setup_->InList->currentIndex() : 0; };
 }
 
 App::~App() {

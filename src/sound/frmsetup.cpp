@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace sound {
 
@@ -34,6 +37,18 @@ QComboBox* makeList(QWidget* parent, const char* name, const QRect& rect) {
     return list;
 }
 
+// The text of entry p; empty for no entry.
+std::string entryText(const std::vector<std::string>& entries, int p) {
+    return p >= 0 && p < static_cast<int>(entries.size()) ? entries[p] : std::string();
+}
+
+void fillList(QComboBox* list, const std::vector<std::string>& entries) {
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const std::string& entry : entries)
+        list->addItem(QString::fromStdString(entry));
+}
+
 } // namespace
 
 FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon)
@@ -47,12 +62,14 @@ FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon
     Label3 = makeLabel(this, "Label3", tr("(PC Sound Card)"), twipsRect(645, 585, 2970, 255));
     OutList = makeList(this, "OutList", twipsRect(645, 840, 2970, 315));
     Label2->setBuddy(OutList);
+    connect(OutList, &QComboBox::currentIndexChanged, this, [this] { OutList_Click(); });
 
     Label1 = makeLabel(this, "Label1", tr("MIDI In Device"), twipsRect(660, 1335, 1455, 255));
     Label4 = makeLabel(this, "Label4", tr("(External MIDI device/keyboard)"),
                        twipsRect(645, 1530, 2970, 255));
     InList = makeList(this, "InList", twipsRect(645, 1785, 2970, 315));
     Label1->setBuddy(InList);
+    connect(InList, &QComboBox::currentIndexChanged, this, [this] { InList_Click(); });
 
     Panel3D3 =
         makeLabel(this, "Panel3D3", instrumentCaption(names_, 0), twipsRect(645, 2295, 2970, 285));
@@ -93,15 +110,45 @@ void FrmSetup::Form_Load() {
     setWindowIcon(icon_);
 }
 
+void FrmSetup::fillDeviceLists(std::vector<std::string> outputs, std::vector<std::string> inputs) {
+    outputEntries_ = std::move(outputs);
+    inputEntries_ = std::move(inputs);
+    fillList(OutList, outputEntries_);
+    fillList(InList, inputEntries_);
+    const QSignalBlocker outBlocker(OutList);
+    const QSignalBlocker inBlocker(InList);
+    OutList->setCurrentIndex(-1);
+    InList->setCurrentIndex(0);
+}
+
+void FrmSetup::showSoundSettings() {
+    const SoundSettings& settings = sound_.state.soundSettings;
+    OutList->setCurrentIndex(entryNamed(outputEntries_, settings.midiOut));
+    InList->setCurrentIndex(std::max(0, entryNamed(inputEntries_, settings.midiIn)));
+    HScroll2->setValue(settings.instrument);
+}
+
+// The output choice is opened by OK; the input choice by the next lesson that listens.
+void FrmSetup::OutList_Click() {
+    sound_.state.soundSettings.midiOut = entryText(outputEntries_, OutList->currentIndex());
+}
+
+void FrmSetup::InList_Click() {
+    const int entry = InList->currentIndex();
+    sound_.state.soundSettings.midiIn = entryText(inputEntries_, entry);
+    sound_.state.midiInDeviceId = deviceIdOfEntry(entry).value_or(platform::midiMapperId);
+}
+
 void FrmSetup::HScroll2_Change() {
     const int program = HScroll2->value();
+    sound_.state.soundSettings.instrument = program;
     Panel3D3->setText(instrumentCaption(names_, program));
     sound_.output.resetAndSend(programChangeStatus, program, 0);
 }
 
 void FrmSetup::btnSetupOK_Click() {
-    if (OutList->currentIndex() >= 0)
-        sound_.state.midiOutDeviceId = OutList->currentIndex() - 1;
+    if (const auto id = deviceIdOfEntry(OutList->currentIndex()))
+        sound_.state.midiOutDeviceId = *id;
     sound_.output.openMidiOutput();
     saveSoundSettings(sound_, *this);
     accept();

@@ -1,4 +1,5 @@
 // The Setup window: the MIDI output and input devices and the instrument notes are played with.
+// It shows the sound settings and edits them as the user chooses.
 #pragma once
 
 #include "sound/instrumentnames.h"
@@ -6,6 +7,9 @@
 
 #include <QDialog>
 #include <QIcon>
+
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -21,9 +25,16 @@ class FrmSetup : public QDialog {
     FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon);
 
     void Form_Load();
+    void OutList_Click();
+    void InList_Click();
     void HScroll2_Change();
     void btnSetupOK_Click();
     void enableSetupControls();
+
+    // Fills the lists with the entries of the devices present; the input list on its entry 0.
+    void fillDeviceLists(std::vector<std::string> outputs, std::vector<std::string> inputs);
+    // Selects the entries and the instrument of the sound settings.
+    void showSoundSettings();
 
     const InstrumentNames& instrumentNames() const { return names_; }
 
@@ -42,6 +53,8 @@ class FrmSetup : public QDialog {
     SoundContext& sound_;
     const InstrumentNames& names_;
     QIcon icon_;
+    std::vector<std::string> outputEntries_;
+    std::vector<std::string> inputEntries_;
 };
 
 } // namespace sound

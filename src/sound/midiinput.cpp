@@ -1,5 +1,5 @@
 // The MIDI input arrives on the backend's thread; a queue carries it over to the user-interface
-// thread, where each message is handed to the window of its instance code, in arrival order.
+// thread, where each message is handed to the target of the open, in arrival order.
 #include "sound/midiinput.h"
 
 #include "music/notetable.h"
@@ -44,7 +44,7 @@ KeyEvent keyEventFor(std::uint32_t packed) {
     }
 }
 
-MidiInput::MidiInput(shell::AppState& state, platform::MidiIn& device, shell::Messages& messages)
+MidiInput::MidiInput(SoundState& state, platform::MidiIn& device, shell::Messages& messages)
     : state_(state), device_(device), messages_(messages) {}
 
 MidiInput::~MidiInput() {
@@ -52,29 +52,22 @@ MidiInput::~MidiInput() {
     device_.close(handle_);
 }
 
-void MidiInput::setKeyTarget(int instanceCode, MidiKeyTarget target) {
-    targets_[instanceCode] = std::move(target);
-}
-
 void MidiInput::offerOwnPort() {
     device_.openOwnPort();
 }
 
-void MidiInput::openMidiInput() {
+void MidiInput::openMidiInput(MidiKeyTarget target) {
     if (!state_.midiOutOk)
         return;
     device_.reset(handle_);
     closeMidiInput(); // an input left open by an earlier activation would go on listening
-    const int code =
-        state_.currentWindow == shell::nameNoteCode ? shell::nameNoteCode : shell::noteTutorCode;
-    const int entry = selectedEntry ? selectedEntry() : 0;
-    const int deviceId = entry > 0 ? entry - 1 : platform::midiMapperId;
+    target_ = std::move(target);
     const int session = ++session_;
     auto callback = [this, session](platform::MidiInHandle handle, platform::MidiInKind kind,
                                     std::intptr_t instance, std::uint32_t packed, double seconds) {
         midiInputHandler(session, handle, kind, instance, packed, seconds);
     };
-    const int rc = device_.open(deviceId, callback, code, &handle_);
+    const int rc = device_.open(state_.midiInDeviceId, callback, target_.instanceCode, &handle_);
     if (rc != platform::midiOk)
         handle_ = 0;
     listening_ = rc == platform::midiOk;
@@ -92,14 +85,14 @@ void MidiInput::openMidiInput() {
 }
 
 void MidiInput::midiInputHandler(int session, platform::MidiInHandle, platform::MidiInKind,
-                                 std::intptr_t instance, std::uint32_t packed, double) {
+                                 std::intptr_t, std::uint32_t packed, double) {
     const KeyEvent event = keyEventFor(packed);
     if (event.action == KeyAction::none)
         return;
     bool post = false;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({session, static_cast<int>(instance), event});
+        queue_.push_back({session, event});
         post = !deliveryPosted_;
         deliveryPosted_ = true;
     }
@@ -142,15 +135,13 @@ void MidiInput::deliverPending() {
             next = queue_.front();
             queue_.pop_front();
         }
-        // Only the input open now plays, and only a window still there.
+        // Only the input open now plays.
         if (listening_ && next.session == session_) {
-            const auto target = targets_.find(next.instance);
-            if (target != targets_.end()) {
-                const auto handler = next.event.action == KeyAction::press ? target->second.press
-                                                                           : target->second.release;
-                if (handler)
-                    handler(next.event.key);
-            }
+            // A copy: the handler may wait, and an open meanwhile replaces the target.
+            const auto handler =
+                next.event.action == KeyAction::press ? target_.press : target_.release;
+            if (handler)
+                handler(next.event.key);
         }
         if (elapsed.elapsed() >= deliveryBudgetMs) {
             // The rest follows after the window events waiting meanwhile.
@@ -160,8 +151,8 @@ void MidiInput::deliverPending() {
     }
 }
 
-void openMidiInput(SoundContext& sound) {
-    sound.input.openMidiInput();
+void openMidiInput(SoundContext& sound, MidiKeyTarget target) {
+    sound.input.openMidiInput(std::move(target));
 }
 
 void closeMidiInput(SoundContext& sound) {

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <mutex>
 
 namespace sound {
@@ -28,8 +27,9 @@ struct KeyEvent {
 // velocity presses, a note-off or a note-on with velocity 0 releases, anything else nothing.
 KeyEvent keyEventFor(std::uint32_t packed);
 
-// Where the keys of one lesson window go; called on the user-interface thread.
+// Where the keys go while a lesson window listens; called on the user-interface thread.
 struct MidiKeyTarget {
+    int instanceCode = 0; // handed to the open: the code of the listening window
     std::function<void(int key)> press;
     std::function<void(int key)> release;
 };
@@ -37,15 +37,11 @@ struct MidiKeyTarget {
 class MidiInput : public QObject {
     Q_OBJECT
   public:
-    MidiInput(shell::AppState& state, platform::MidiIn& device, shell::Messages& messages);
+    MidiInput(SoundState& state, platform::MidiIn& device, shell::Messages& messages);
     ~MidiInput() override;
 
-    // The selected entry of the input list: 0 the mapper, i + 1 device i.
-    std::function<int()> selectedEntry;
-    // The window a lesson code's keys go to; looked up when each message arrives.
-    void setKeyTarget(int instanceCode, MidiKeyTarget target);
-
-    void openMidiInput();
+    // Opens and starts the chosen input device; its keys go to the target until the close.
+    void openMidiInput(MidiKeyTarget target);
     void closeMidiInput();
     // Offers Klavorin's own input port to other programs.
     void offerOwnPort();
@@ -56,17 +52,16 @@ class MidiInput : public QObject {
                           std::intptr_t instance, std::uint32_t packed, double seconds);
     struct Pending {
         int session;
-        int instance;
         KeyEvent event;
     };
     void deliverPending();
     void reportOpenFailure(int rc);
     void reportStartFailure(int rc);
 
-    shell::AppState& state_;
+    SoundState& state_;
     platform::MidiIn& device_;
     shell::Messages& messages_;
-    std::map<int, MidiKeyTarget> targets_;
+    MidiKeyTarget target_;
     platform::MidiInHandle handle_ = 0;
     int session_ = 0; // counts the opens; messages of an earlier one are dropped
     bool listening_ = false;
@@ -77,7 +72,7 @@ class MidiInput : public QObject {
 };
 
 // Opens and starts the chosen input device for the lesson window that became active.
-void openMidiInput(SoundContext& sound);
+void openMidiInput(SoundContext& sound, MidiKeyTarget target);
 // Stops and closes the input device; harmless when none is open.
 void closeMidiInput(SoundContext& sound);
 

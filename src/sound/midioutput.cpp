@@ -3,7 +3,7 @@
 
 namespace sound {
 
-MidiOutput::MidiOutput(shell::AppState& state, platform::MidiOut& device, platform::Clock& clock,
+MidiOutput::MidiOutput(SoundState& state, platform::MidiOut& device, platform::Clock& clock,
                        shell::Messages& messages, shell::LogFile& log)
     : state_(state), device_(device), clock_(clock), messages_(messages), log_(log) {}
 

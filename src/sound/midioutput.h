@@ -2,9 +2,10 @@
 // timed wait between notes.
 #pragma once
 
-#include "shell/appstate.h"
 #include "shell/logfile.h"
 #include "shell/messages.h"
+
+#include "sound/soundstate.h"
 
 #include "music/scalesound.h"
 
@@ -19,7 +20,7 @@ namespace sound {
 // Also the sound the scale player plays through.
 class MidiOutput : public music::ScaleSound {
   public:
-    MidiOutput(shell::AppState& state, platform::MidiOut& device, platform::Clock& clock,
+    MidiOutput(SoundState& state, platform::MidiOut& device, platform::Clock& clock,
                shell::Messages& messages, shell::LogFile& log);
 
     // Called when an open fails, so that another device can be chosen.
@@ -41,7 +42,7 @@ class MidiOutput : public music::ScaleSound {
     void waitSeconds(double seconds) override;
 
   private:
-    shell::AppState& state_;
+    SoundState& state_;
     platform::MidiOut& device_;
     platform::Clock& clock_;
     shell::Messages& messages_;

@@ -1,9 +1,10 @@
-// What the sound routines work with: the shared state, the platform, messages and log.
+// What the sound routines work with: their state, the platform, messages and log.
 #pragma once
 
-#include "shell/appstate.h"
 #include "shell/logfile.h"
 #include "shell/messages.h"
+
+#include "sound/soundstate.h"
 
 #include "platform/platform.h"
 
@@ -15,7 +16,7 @@ class MidiInput;
 class MidiOutput;
 
 struct SoundContext {
-    shell::AppState& state;
+    SoundState& state;
     platform::Platform& platform;
     shell::Messages& messages;
     shell::LogFile& log;

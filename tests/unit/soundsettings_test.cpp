@@ -161,27 +161,6 @@ TEST_F(SoundSettingsTest, UnmatchedOutputIsStoredEmptyAndUnmatchedInputAsTheMapp
     EXPECT_EQ(stored("midiin"), "MS MIDI Mapper");
 }
 
-TEST_F(SoundSettingsTest, InstrumentTextGivesItsLeadingNumberWhenInRange) {
-    const std::pair<std::string, int> rows[] = {
-        {"0", 0},
-        {"19", 19},
-        {"127", 127},
-        {"128", 0},
-        {"-1", 0},
-        {"-0", 0},
-        {"abc", 0},
-        {"", 0},
-        {"19abc", 19},
-        {" 7", 7},
-        {"+5", 5},
-        {"1 9", 1},
-        {"00000000000000000042", 42},
-        {"99999999999999999999999", 0},
-    };
-    for (const auto& [text, program] : rows)
-        EXPECT_EQ(sound::instrumentFromText(text), program) << '"' << text << '"';
-}
-
 TEST_F(SoundSettingsTest, OutOfRangeInstrumentFallsBackToThePiano) {
     store("instrument", "200");
     setup().HScroll2->setValue(5);

@@ -179,6 +179,31 @@ TEST_F(FrmSetupTest, OkReopensTheChosenOutputStoresTheSettingsAndHides) {
     }
 }
 
+TEST_F(FrmSetupTest, ChoicesEditTheSettingsAtOnceAndOkStoresThem) {
+    test.midiIn->devices = {"Keys A", "Keys B"};
+    sound::FrmSetup& s = started();
+    const sound::SoundSettings& settings = app->state.soundSettings;
+
+    s.OutList->setCurrentIndex(1);
+    s.InList->setCurrentIndex(2);
+    s.HScroll2->setValue(19);
+    EXPECT_EQ(settings.midiOut, "Built-in Synthesiser");
+    EXPECT_EQ(settings.midiIn, "Keys B");
+    EXPECT_EQ(settings.instrument, 19);
+    EXPECT_EQ(app->state.midiInDeviceId, 1) << "the next lesson listens to it";
+    EXPECT_EQ(app->state.midiOutDeviceId, -1) << "the output changes only with OK";
+    EXPECT_EQ(stored("midiin"), "MS MIDI Mapper");
+
+    s.InList->setCurrentIndex(0);
+    EXPECT_EQ(app->state.midiInDeviceId, platform::midiMapperId);
+    s.InList->setCurrentIndex(1);
+    s.btnSetupOK_Click();
+    EXPECT_EQ(app->state.midiOutDeviceId, 0);
+    EXPECT_EQ(stored("midiout"), "Built-in Synthesiser");
+    EXPECT_EQ(stored("midiin"), "Keys A");
+    EXPECT_EQ(stored("instrument"), "19");
+}
+
 TEST_F(FrmSetupTest, OkWithoutAnyOutputDeviceShows1014AgainAndEnablesTheControls) {
     test.midiOut->devices.clear();
     sound::FrmSetup& s = started();

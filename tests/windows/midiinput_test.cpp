@@ -170,8 +170,8 @@ TEST_F(MidiInputTest, MessagesFromAnotherThreadArriveInOrderOnTheInterfaceThread
             seen.emplace_back(action, key);
         };
     };
-    app->input.setKeyTarget(shell::noteTutorCode,
-                            {record(sound::KeyAction::press), record(sound::KeyAction::release)});
+    sound::openMidiInput(app->sound, {shell::noteTutorCode, record(sound::KeyAction::press),
+                                      record(sound::KeyAction::release)});
     Messages burst;
     std::vector<std::pair<sound::KeyAction, int>> expected;
     for (int i = 0; i < 3000; ++i) {
@@ -188,13 +188,13 @@ TEST_F(MidiInputTest, MessagesFromAnotherThreadArriveInOrderOnTheInterfaceThread
     EXPECT_FALSE(otherThread);
 }
 
-TEST_F(MidiInputTest, OpensTheChosenEntryWithTheCodeOfTheActiveWindow) {
+TEST_F(MidiInputTest, EachLessonOpensTheChosenEntryWithItsOwnCode) {
     test.midiIn->devices = {"Keys A", "Keys B"};
     startApp();
     EXPECT_GE(test.midiIn->ownPortOffers, 1) << "offered once the lists are filled";
     struct Case {
         int entry;
-        std::optional<int> currentWindow;
+        int window;
         int deviceId;
         int instance;
     };
@@ -202,18 +202,20 @@ TEST_F(MidiInputTest, OpensTheChosenEntryWithTheCodeOfTheActiveWindow) {
         {0, shell::noteTutorCode, platform::midiMapperId, 1},
         {2, shell::noteTutorCode, 1, 1},
         {1, shell::nameNoteCode, 0, 5},
-        {1, shell::chordCode, 0, 1},
-        {1, std::nullopt, 0, 1},
+        {0, shell::nameNoteCode, platform::midiMapperId, 5},
     };
     for (const Case& c : cases) {
         app->frmSetup().InList->setCurrentIndex(c.entry);
-        app->state.currentWindow = c.currentWindow;
-        sound::openMidiInput(app->sound);
+        auto* window = qobject_cast<shell::MenuWindow*>(app->lessonWindow(c.window));
+        ASSERT_NE(window, nullptr);
+        window->Form_Activate();
         ASSERT_FALSE(test.midiIn->opens.empty());
         EXPECT_EQ(test.midiIn->opens.back().deviceId, c.deviceId) << c.entry;
         EXPECT_EQ(test.midiIn->opens.back().instance, c.instance) << c.entry;
         EXPECT_TRUE(test.midiIn->isOpen());
     }
+    sound::openMidiInput(app->sound, {shell::noteTutorCode, {}, {}});
+    EXPECT_TRUE(test.midiIn->isOpen());
     sound::closeMidiInput(app->sound);
     EXPECT_FALSE(test.midiIn->isOpen());
     EXPECT_TRUE(test.messageBoxes->boxes.empty());
@@ -224,8 +226,7 @@ TEST_F(MidiInputTest, WithoutAUsableOutputNothingOpens) {
     startApp();
     test.messageBoxes->boxes.clear();
     test.midiIn->openResult = platform::midiErrBadDeviceId;
-    app->state.currentWindow = shell::noteTutorCode;
-    sound::openMidiInput(app->sound);
+    sound::openMidiInput(app->sound, {shell::noteTutorCode, {}, {}});
     EXPECT_TRUE(test.midiIn->opens.empty());
     EXPECT_TRUE(test.messageBoxes->boxes.empty());
 }
@@ -243,12 +244,11 @@ TEST_F(MidiInputTest, FailuresAreReportedOnceUntilTheNextSave) {
         {platform::midiOk, platform::midiErrInvalidHandle, ""},
     };
     startApp();
-    app->state.currentWindow = shell::noteTutorCode;
     auto openWith = [&](int openResult, int startResult) {
         test.messageBoxes->boxes.clear();
         test.midiIn->openResult = openResult;
         test.midiIn->startResult = startResult;
-        sound::openMidiInput(app->sound);
+        sound::openMidiInput(app->sound, {shell::noteTutorCode, {}, {}});
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         openWith(cases[i].openResult, cases[i].startResult);
