@@ -188,6 +188,24 @@ TEST_F(MidiInputTest, MessagesFromAnotherThreadArriveInOrderOnTheInterfaceThread
     EXPECT_FALSE(otherThread);
 }
 
+TEST_F(MidiInputTest, AKeyHandlerThatOpensTheInputAgainRunsToItsEnd) {
+    startApp();
+    std::vector<std::string> seen;
+    const sound::MidiKeyTarget next{
+        shell::nameNoteCode, [&](int key) { seen.push_back("next " + std::to_string(key)); }, {}};
+    // Long enough to live on the heap, so that a handler freed while it runs shows.
+    const std::string first = "the first window, activated before the other";
+    sound::openMidiInput(app->sound, {shell::noteTutorCode,
+                                      [&, first](int key) {
+                                          sound::openMidiInput(app->sound, next);
+                                          seen.push_back(first + ' ' + std::to_string(key));
+                                      },
+                                      {}});
+    play({msg(0x90, 60, 64)});
+    play({msg(0x90, 62, 64)});
+    EXPECT_EQ(seen, (std::vector<std::string>{first + " 24", "next 26"}));
+}
+
 TEST_F(MidiInputTest, EachLessonOpensTheChosenEntryWithItsOwnCode) {
     test.midiIn->devices = {"Keys A", "Keys B"};
     startApp();
