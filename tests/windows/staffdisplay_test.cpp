@@ -5,6 +5,7 @@
 #include "lessons/staffpictures.h"
 #include "music/stafftable.h"
 #include "platform/layout.h"
+#include "support/rendering.h"
 
 #include <QImage>
 #include <QLabel>
@@ -48,36 +49,12 @@ class StaffDisplayTest : public testing::Test {
     StaffDisplay display{noteTutorStaff, table, &label};
 };
 
-constexpr double pixelRatio = 2.0;
-
-QImage render(QWidget& widget) {
-    QImage image(widget.size() * pixelRatio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::white);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-struct DarkRun {
-    double centre; // logical pixels
-    double length;
-};
+using testing_support::DarkRun;
+using testing_support::renderAtRatio;
 
 // The dark runs, top to bottom, in the column at logical x.
 std::vector<DarkRun> darkRunsInColumn(const QImage& image, double x) {
-    const int column = static_cast<int>(x * pixelRatio);
-    std::vector<DarkRun> runs;
-    int start = -1;
-    for (int y = 0; y <= image.height(); ++y) {
-        const bool dark = y < image.height() && qGray(image.pixel(column, y)) < 128;
-        if (dark && start < 0)
-            start = y;
-        if (!dark && start >= 0) {
-            runs.push_back({(start + y) / 2.0 / pixelRatio, (y - start) / pixelRatio});
-            start = -1;
-        }
-    }
-    return runs;
+    return testing_support::darkRuns(image, x, true);
 }
 
 // Pixel row of a staff height in twips; lines are painted through the middle of pixels.
@@ -211,10 +188,10 @@ TEST_F(StaffDisplayTest, KeysOutsideTheTableChangeNothing) {
 // on the places of the staff, within a pixel.
 TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
     // A column right of the notes crosses only the ten staff lines.
-    const std::vector<DarkRun> lines = darkRunsInColumn(render(display), 480);
+    const std::vector<DarkRun> lines = darkRunsInColumn(renderAtRatio(display), 480);
     ASSERT_EQ(lines.size(), staffLineTwips.size());
     for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_NEAR(lines[i].centre, row(staffLineTwips[i]), 0.5) << staffLineTwips[i];
+        EXPECT_NEAR(lines[i].centre(), row(staffLineTwips[i]), 0.5) << staffLineTwips[i];
 
     struct Case {
         int key;
@@ -245,14 +222,14 @@ TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
         SCOPED_TRACE(c.key);
         display.resetNotePosition();
         display.drawNote(c.key, false, false);
-        const QImage image = render(display);
+        const QImage image = renderAtRatio(display);
         const double left = display.noteLeft() / 15.0;
 
         // Left of the head, inside the ledger lines' overhang, and clear of the stem.
         std::vector<double> ledgers;
         for (const DarkRun& run : darkRunsInColumn(image, left + 10))
-            if (!nearStaffLine(run.centre))
-                ledgers.push_back(run.centre);
+            if (!nearStaffLine(run.centre()))
+                ledgers.push_back(run.centre());
         ASSERT_EQ(ledgers.size(), c.ledgers.size());
         for (size_t i = 0; i < ledgers.size(); ++i)
             EXPECT_NEAR(ledgers[i], row(c.ledgers[i]), 0.6);
@@ -261,8 +238,8 @@ TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
         const std::vector<DarkRun> runs = darkRunsInColumn(image, left + 19);
         ASSERT_FALSE(runs.empty());
         const DarkRun head = *std::max_element(
-            runs.begin(), runs.end(), [](auto& a, auto& b) { return a.length < b.length; });
-        EXPECT_NEAR(head.centre, row(staffPlace(music::staffStep(c.key))), 1.0);
+            runs.begin(), runs.end(), [](auto& a, auto& b) { return a.length() < b.length(); });
+        EXPECT_NEAR(head.centre(), row(staffPlace(music::staffStep(c.key))), 1.0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "lessons/stafflayout.h"
 #include "lessons/staffwidget.h"
 #include "platform/layout.h"
+#include "support/rendering.h"
 
 #include <QImage>
 #include <QLabel>
@@ -19,43 +20,10 @@ using lessons::StaffLayout;
 using lessons::StaffSign;
 using lessons::StaffWidget;
 
-constexpr double pixelRatio = 2.0;
-
-QImage render(QWidget& widget) {
-    QImage image(widget.size() * pixelRatio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::white);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-bool darkAt(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 128;
-}
-
-struct DarkRun {
-    double start, end; // logical pixels
-    double centre() const { return (start + end) / 2; }
-};
-
-// The dark runs along a column (vertical) or a row, in logical pixels.
-std::vector<DarkRun> darkRuns(const QImage& image, double at, bool vertical) {
-    const int fixed = static_cast<int>(at * pixelRatio);
-    const int length = vertical ? image.height() : image.width();
-    std::vector<DarkRun> runs;
-    int start = -1;
-    for (int i = 0; i <= length; ++i) {
-        const bool dark =
-            i < length && (vertical ? darkAt(image, fixed, i) : darkAt(image, i, fixed));
-        if (dark && start < 0)
-            start = i;
-        if (!dark && start >= 0) {
-            runs.push_back({start / pixelRatio, i / pixelRatio});
-            start = -1;
-        }
-    }
-    return runs;
-}
+using testing_support::DarkRun;
+using testing_support::darkRuns;
+using testing_support::renderAtRatio;
+using testing_support::renderRatio;
 
 std::optional<DarkRun> runAround(const std::vector<DarkRun>& runs, double at) {
     for (const DarkRun& run : runs)
@@ -66,10 +34,7 @@ std::optional<DarkRun> runAround(const std::vector<DarkRun>& runs, double at) {
 
 // The box round the ink of a widget painted alone, in its parent's logical pixels.
 QRectF inkBox(QWidget& widget) {
-    QImage image(widget.size() * pixelRatio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QImage image = renderAtRatio(widget, Qt::transparent);
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -81,7 +46,7 @@ QRectF inkBox(QWidget& widget) {
             }
     if (right < 0)
         return {};
-    return QRectF(QPointF(left, top) / pixelRatio, QPointF(right + 1, bottom + 1) / pixelRatio)
+    return QRectF(QPointF(left, top) / renderRatio, QPointF(right + 1, bottom + 1) / renderRatio)
         .translated(widget.pos());
 }
 
@@ -104,7 +69,7 @@ TEST(StaffWidget, LinesAndBarsLandWhereTheLayoutSays) {
         StaffWidget staff(c.layout);
         EXPECT_EQ(staff.size(), QSize(platform::twipsToPixels(c.layout.width),
                                       platform::twipsToPixels(c.layout.height)));
-        const QImage image = render(staff);
+        const QImage image = renderAtRatio(staff);
 
         // Near the right end, a column crosses the ten staff lines and nothing else.
         const int column = c.layout.staves[0].right - 400;
@@ -243,7 +208,7 @@ TEST(StaffWidget, GreatStaffNameLabelsAndFrame) {
     // Shape1's sides are three pixels wide, between the staves.
     const lessons::FrameBox& frame = lessons::greatStaffTab.frames[0];
     const std::vector<DarkRun> row =
-        darkRuns(render(staff), (frame.top + frame.height / 2) / 15.0 + 0.5, false);
+        darkRuns(renderAtRatio(staff), (frame.top + frame.height / 2) / 15.0 + 0.5, false);
     const std::optional<DarkRun> left = runAround(row, frame.left / 15.0 + 1.5);
     const std::optional<DarkRun> right = runAround(row, (frame.left + frame.width) / 15.0 - 1.5);
     ASSERT_TRUE(left && right);
