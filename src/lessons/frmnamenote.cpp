@@ -3,7 +3,7 @@
 #include "lessons/frmnamenote.h"
 
 #include "lessons/anybuttonfilter.h"
-#include "lessons/frmgraphics.h"
+#include "lessons/lessonpictures.h"
 #include "lessons/midikeytarget.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
@@ -13,7 +13,6 @@
 #include "shell/frmtitle.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
-#include "shell/pictures.h"
 #include "shell/product.h"
 
 #include "music/notetable.h"
@@ -26,7 +25,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -89,87 +87,6 @@ void scaleFont(QWidget* widget, qreal factor, bool bold) {
     widget->setFont(font);
 }
 
-// ---- Pictures ---------------------------------------------------------------------------
-
-constexpr QSizeF earPictureSize{40, 40};
-
-// An ear turned to the left with sound waves coming to it.
-void paintEar(QPainter& p, const QRectF& target) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(target.topLeft());
-    p.scale(target.width() / earPictureSize.width(), target.height() / earPictureSize.height());
-    const QColor outline(0x5a, 0x33, 0x22);
-    const QPen line(outline, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-
-    QPainterPath ear;
-    ear.moveTo(15, 17);
-    ear.cubicTo(15, 8.5, 21, 3, 27, 3);
-    ear.cubicTo(33.5, 3, 37.5, 8.5, 37.5, 14.5);
-    ear.cubicTo(37.5, 20.5, 34, 23, 32, 26.5);
-    ear.cubicTo(30, 30.5, 29.5, 37, 23.5, 37.5);
-    ear.cubicTo(19, 38, 16, 35, 16.5, 31.5);
-    ear.cubicTo(17, 28.5, 19.5, 27.5, 19.5, 24.5);
-    ear.cubicTo(19.5, 22, 15, 21, 15, 17);
-    ear.closeSubpath();
-    QLinearGradient skin(QPointF(15, 3), QPointF(37, 37));
-    skin.setColorAt(0, QColor(0xfb, 0xdc, 0xbc));
-    skin.setColorAt(1, QColor(0xe8, 0xa8, 0x7c));
-    p.setPen(line);
-    p.setBrush(skin);
-    p.drawPath(ear);
-
-    // The inner fold and the small flap before the ear canal.
-    QPainterPath fold;
-    fold.moveTo(20.5, 16.5);
-    fold.cubicTo(20.5, 11.5, 24, 8.5, 27.5, 8.5);
-    fold.cubicTo(31, 8.5, 33, 11.5, 33, 14.5);
-    fold.cubicTo(33, 18, 30.5, 19.5, 28.5, 21.5);
-    QPainterPath flap;
-    flap.moveTo(24, 24);
-    flap.cubicTo(23.5, 20, 27.5, 18.5, 28, 22);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(fold);
-    p.drawPath(flap);
-
-    // Sound waves.
-    p.setPen(QPen(QColor(0x2f, 0x55, 0xd4), 2.2, Qt::SolidLine, Qt::RoundCap));
-    for (double radius : {5.0, 9.5}) {
-        const QRectF arc(12 - radius, 21 - radius, 2 * radius, 2 * radius);
-        p.drawArc(arc, 145 * 16, 70 * 16);
-    }
-    p.restore();
-}
-
-// Orvin holding up a badge with a tick over the clock he usually carries.
-void paintCheeringOrvin(QPainter& p, const QRectF& target) {
-    paintOrvin(p, target);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(target.topLeft());
-    p.scale(target.width() / orvinPictureSize.width(), target.height() / orvinPictureSize.height());
-    const QColor outline(0x2b, 0x22, 0x4a);
-    const QPen line(outline, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    QRadialGradient badge(QPointF(13, 56), 14);
-    badge.setColorAt(0, QColor(0x5c, 0xd6, 0x7a));
-    badge.setColorAt(1, QColor(0x1b, 0x8a, 0x45));
-    p.setPen(line);
-    p.setBrush(badge);
-    p.drawEllipse(QPointF(16, 60), 12, 12);
-    QPainterPath tick;
-    tick.moveTo(10, 60.5);
-    tick.lineTo(14.5, 65);
-    tick.lineTo(22.5, 55);
-    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tick);
-    // The hand holding it.
-    p.setPen(line);
-    p.setBrush(QColor(0xff, 0xd2, 0x7a));
-    p.drawEllipse(QPointF(27, 65), 4, 4);
-    p.restore();
-}
-
 } // namespace
 
 QString formatAverage(double value) {
@@ -212,7 +129,7 @@ FrmNameNote::FrmNameNote(shell::App& app) : LessonWindow(app, shell::nameNoteCod
     help_button = new QToolButton(client);
     help_button->setObjectName(QStringLiteral("help_button"));
     help_button->setText(tr("Hear Note"));
-    help_button->setIcon(FrmGraphics::paintedIcon(paintEar, earPictureSize));
+    help_button->setIcon(earIcon());
     help_button->setIconSize(QSize(40, 40));
     help_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help_button->setGeometry(twipsRect(margin, topRowTop, 1290, topRowHeight));

@@ -2,18 +2,17 @@
 #include "lessons/frmnotetutor.h"
 
 #include "lessons/anybuttonfilter.h"
-#include "lessons/frmgraphics.h"
 #include "lessons/midikeytarget.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
 #include "lessons/staffdisplay.h"
+#include "lessons/staffpictures.h"
 
 #include "shell/app.h"
 #include "shell/centreform.h"
 #include "shell/frmtitle.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
-#include "shell/pictures.h"
 #include "shell/product.h"
 
 #include "music/notetable.h"
@@ -82,7 +81,7 @@ FrmNoteTutor::FrmNoteTutor(shell::App& app) : LessonWindow(app, shell::noteTutor
     NoteLabel = new QLabel(client);
     NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
 
-    staff = new StaffDisplay(app_.state.noteTable, app_.state.staffNoteOffset, NoteLabel, client);
+    staff = new StaffDisplay(noteTutorStaff, app_.state.noteTable, NoteLabel, client);
     staff->setObjectName(QStringLiteral("staff"));
     staff->setGeometry(0, 0, staff->sizeHint().width(), twipsToPixels(staffHeight));
 
@@ -193,7 +192,8 @@ void FrmNoteTutor::Form_Load() {
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
     if (app_.state.largeFonts == 1)
-        staff->moveClefsDown(200, 70);
+        staff->lowerClefsForLargeFonts();
+    staff->setNoteOffset(app_.state.staffNoteOffset);
     staff->resetNotePosition();
     KeyMode[0]->setChecked(true);
     KeyMode_Click(0);
@@ -279,15 +279,14 @@ void FrmNoteTutor::KeyMode_Click(int index) {
         imgOrvin->hide();
     setNoteTimerEnabled(guess);
     if (guess) {
-        staff->drawNote(targetNote, false, 0);
+        staff->drawNote(targetNote, false, false);
         Panel3D3->releaseHighlightedKey();
     }
 }
 
 void FrmNoteTutor::setClefFace(bool treble) {
-    clef->setIcon(treble ? FrmGraphics::trebleButtonIcon() : FrmGraphics::bassButtonIcon());
-    clef->setIconSize(treble ? FrmGraphics::trebleButtonSize.toSize()
-                             : FrmGraphics::bassButtonSize.toSize());
+    clef->setIcon(treble ? trebleButtonIcon() : bassButtonIcon());
+    clef->setIconSize(treble ? trebleButtonPictureSize.toSize() : bassButtonPictureSize.toSize());
     clef->setText(treble ? tr("Treble") : tr("Bass"));
 }
 
@@ -320,7 +319,7 @@ void FrmNoteTutor::New_Note_Button_MouseDown(int, int, int, int) {
     else
         targetNote = std::min(static_cast<int>(std::floor(r * bassKeyCount)), bassKeyCount - 1);
     app_.output.noteOn(targetNote + music::firstTableNote);
-    staff->drawNote(targetNote, false, 0);
+    staff->drawNote(targetNote, false, false);
 }
 
 void FrmNoteTutor::New_Note_Button_MouseUp(int, int, int, int) {
@@ -331,7 +330,7 @@ void FrmNoteTutor::New_Note_Button_MouseUp(int, int, int, int) {
 void FrmNoteTutor::help_button_MouseDown(int, int, int, int) {
     app_.output.noteOn(targetNote + music::firstTableNote);
     Panel3D3->highlightKey(targetNote);
-    staff->drawNote(targetNote, true, 1);
+    staff->drawNote(targetNote, true, true);
 }
 
 void FrmNoteTutor::help_button_MouseUp(int, int, int, int) {
@@ -369,7 +368,7 @@ void FrmNoteTutor::PanelWhite_MouseDown(int index, int, int, int, int) {
             return;
         }
     }
-    staff->drawNote(index, true, 0);
+    staff->drawNote(index, true, false);
     setNoteTimerInterval(0);
     setNoteTimerEnabled(false);
     app_.output.noteOn(index + music::firstTableNote);
@@ -417,7 +416,7 @@ bool FrmNoteTutor::playAndShowNote(int note) {
     if (!PianoKeyboard::isKeyIndex(key)) // a damaged recording may hold any number
         return !closing();
     sound::MidiOutput& output = app_.output;
-    staff->drawNote(key, true, 0);
+    staff->drawNote(key, true, false);
     Panel3D3->highlightKey(key);
     output.noteOn(note);
     const bool open = waitSeconds(0.3);

@@ -1,5 +1,9 @@
-// Orvin: a round, friendly character with a note-flag tuft, waving and holding a small clock.
+// Orvin: a round, friendly character with a note-flag tuft, waving and holding a small clock,
+// or cheering with a badge.
 #include "lessons/orvin.h"
+
+#include "shell/painting/designspace.h"
+#include "shell/painting/palette.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -13,15 +17,10 @@ const QColor bodyLight(0xff, 0xd2, 0x7a);
 const QColor bodyDark(0xf2, 0x8c, 0x38);
 const QColor cheek(0xff, 0x7e, 0x8a, 150);
 const QColor clockFace(0xff, 0xfb, 0xf0);
-const QColor clockRim(0x3a, 0x5b, 0xf0);
+constexpr QColor clockRim = shell::painting::royal;
 
-} // namespace
-
-void paintOrvin(QPainter& p, const QRectF& target) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(target.topLeft());
-    p.scale(target.width() / orvinPictureSize.width(), target.height() / orvinPictureSize.height());
+// Orvin with his clock, in design pixels.
+void drawOrvin(QPainter& p) {
     const QPen line(outline, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     // Shadow on the ground.
@@ -101,8 +100,41 @@ void paintOrvin(QPainter& p, const QRectF& target) {
     p.setPen(line);
     p.setBrush(bodyLight);
     p.drawEllipse(QPointF(25, 64), 4, 4);
+}
 
-    p.restore();
+// A badge with a tick held up over the clock.
+void drawBadge(QPainter& p) {
+    const QPen line(outline, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QRadialGradient badge(QPointF(13, 56), 14);
+    badge.setColorAt(0, QColor(0x5c, 0xd6, 0x7a));
+    badge.setColorAt(1, QColor(0x1b, 0x8a, 0x45));
+    p.setPen(line);
+    p.setBrush(badge);
+    p.drawEllipse(QPointF(16, 60), 12, 12);
+    QPainterPath tick;
+    tick.moveTo(10, 60.5);
+    tick.lineTo(14.5, 65);
+    tick.lineTo(22.5, 55);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    // The hand holding it.
+    p.setPen(line);
+    p.setBrush(bodyLight);
+    p.drawEllipse(QPointF(27, 65), 4, 4);
+}
+
+} // namespace
+
+void paintOrvin(QPainter& painter, const QRectF& target) {
+    shell::painting::DesignSpace design(painter, target, orvinPictureSize);
+    drawOrvin(painter);
+}
+
+void paintCheeringOrvin(QPainter& painter, const QRectF& target) {
+    shell::painting::DesignSpace design(painter, target, orvinPictureSize);
+    drawOrvin(painter);
+    drawBadge(painter);
 }
 
 } // namespace lessons

@@ -1,4 +1,4 @@
-// Orvin, the Note Tutor's little mascot, painted as vectors.
+// Orvin, the lessons' little mascot, painted as vectors.
 #pragma once
 
 #include <QPainter>
@@ -12,5 +12,7 @@ inline constexpr QSizeF orvinPictureSize{72, 84};
 
 // Paints Orvin holding an alarm clock, scaled to fill `target`.
 void paintOrvin(QPainter& painter, const QRectF& target);
+// Orvin holding up a badge with a tick over his clock.
+void paintCheeringOrvin(QPainter& painter, const QRectF& target);
 
 } // namespace lessons

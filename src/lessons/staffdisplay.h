@@ -1,63 +1,56 @@
-// The great staff of the Note Tutor: staff lines, bar lines, both clefs, and the note picture
-// (Image1) with its sign (picsymbol) written one step further right at each draw.
+// The Note Tutor's writing staff: a StaffWidget on which the note picture (Image1) and its
+// sign (picsymbol) are written one step further right at each draw.
 #pragma once
 
+#include "lessons/staffwidget.h"
 #include "music/notetable.h"
-
-#include <QWidget>
 
 class QLabel;
 
 namespace lessons {
 
-class StaffDisplay : public QWidget {
+class StaffDisplay : public StaffWidget {
     Q_OBJECT
   public:
-    // `noteLabel` shows the name of the note drawn; the table and the offset are read at each
-    // draw. The widget's coordinates are the window's twips, shifted down by originTwips so
-    // that the highest notes (staffTop -273) stay visible.
-    StaffDisplay(const music::NoteTable& table, const int& staffNoteOffset, QLabel* noteLabel,
+    // Names, pictures and heights are read from `table` at each draw; `noteLabel` shows the
+    // name of the note drawn. The layout's noteRow says where notes go (the Note Tutor's when
+    // it has none).
+    StaffDisplay(const StaffLayout& layout, const music::NoteTable& table, QLabel* noteLabel,
                  QWidget* parent = nullptr);
 
-    static constexpr int originTwips = 300;
+    // Added to the height of every note drawn from now on (twips; 125 in large-font mode).
+    void setNoteOffset(int twips) { noteOffset_ = twips; }
 
-    // Draws key `key` (0..59; others are ignored): inPlace 0 advances one step.
-    void drawNote(int key, bool showName, int inPlace);
+    // Draws key `key` (0..59; others are ignored); an advancing draw moves one step right, an
+    // in-place one leaves the pictures where they are.
+    void drawNote(int key, bool showName, bool inPlace);
     void resetNotePosition();
     int shownNote() const { return shownNote_; }
 
-    // Current places in twips (window coordinates, before the origin shift).
-    int noteLeft() const;
-    int noteTop() const;
-    int symbolLeft() const;
-    int symbolTop() const;
-    int noteGlyph() const; // picture shown by Image1
-    bool symbolVisible() const;
-    bool symbolIsSharp() const;
-    // Large-font mode moves the clefs down (twips).
-    void moveClefsDown(int trebleTwips, int bassTwips);
-
-    // The staff's width, and height enough for the lowest note with the large-font offset.
-    QSize sizeHint() const override;
+    // Current places in twips of the layout.
+    int noteLeft() const { return noteLeft_; }
+    int noteTop() const { return noteTop_; }
+    int symbolLeft() const { return symbolLeft_; }
+    int symbolTop() const { return symbolTop_; }
+    int noteGlyph() const { return glyph_; } // picture shown by Image1
+    bool symbolVisible() const { return sign_ != StaffSign::none; }
+    bool symbolIsSharp() const { return sign_ == StaffSign::sharp; }
 
     QWidget* Image1;
     QWidget* picsymbol;
     QWidget* picGClef;
     QWidget* picBassClef;
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
-    const music::NoteTable& table_;
-    const int& staffNoteOffset_;
-    QLabel* noteLabel_;
-    int shownNote_ = 0;
-
-    enum class Sign { none, sharp, flat };
     void placePictures();
+
+    const music::NoteTable& table_;
+    QLabel* noteLabel_;
+    NoteRow row_;
+    int noteOffset_ = 0;
+    int shownNote_ = 0;
     int glyph_ = 0; // none until the first draw
-    Sign sign_ = Sign::none;
+    StaffSign sign_ = StaffSign::none;
     int noteLeft_ = 0;
     int noteTop_ = 0;
     int symbolLeft_ = 0;

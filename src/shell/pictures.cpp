@@ -1,9 +1,11 @@
 // Painted pictures: splash, main menu and the product emblem, drawn in design coordinates.
 #include "shell/pictures.h"
 
-#include <QFile>
+#include "shell/painting/designspace.h"
+#include "shell/painting/musicfont.h"
+#include "shell/painting/palette.h"
+
 #include <QFont>
-#include <QFontDatabase>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -20,54 +22,18 @@ namespace shell {
 
 namespace {
 
-// Palette shared by all pictures.
-const QColor ink(0x1d, 0x24, 0x5c);
-const QColor royal(0x3a, 0x5b, 0xf0);
-const QColor violet(0x7b, 0x4d, 0xe8);
-const QColor coral(0xff, 0x6b, 0x6b);
-const QColor sunflower(0xff, 0xc9, 0x3c);
-const QColor mint(0x2e, 0xd1, 0x9a);
-const QColor sky(0x4c, 0xc3, 0xff);
-const QColor pink(0xff, 0x7e, 0xc8);
+using painting::coral;
+using painting::DesignSpace;
+using painting::mint;
+using painting::navy;
+using painting::pink;
+using painting::royal;
+using painting::sky;
+using painting::sunflower;
+using painting::violet;
+using painting::withAlpha;
 
 constexpr double pi = 3.14159265358979323846;
-
-// Maps the design rectangle onto the target for the lifetime of the object.
-class DesignSpace {
-  public:
-    DesignSpace(QPainter& painter, const QRectF& target, QSizeF design) : painter_(painter) {
-        painter_.save();
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.setRenderHint(QPainter::TextAntialiasing);
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter_.translate(target.topLeft());
-        painter_.scale(target.width() / design.width(), target.height() / design.height());
-        painter_.setClipRect(QRectF(QPointF(0, 0), design), Qt::IntersectClip);
-        painter_.setPen(Qt::NoPen);
-    }
-    ~DesignSpace() { painter_.restore(); }
-    DesignSpace(const DesignSpace&) = delete;
-    DesignSpace& operator=(const DesignSpace&) = delete;
-
-  private:
-    QPainter& painter_;
-};
-
-// Noto Music is usually known to fontconfig; otherwise it is loaded from its file once.
-QString musicFontFamily() {
-    static const QString family = [] {
-        const QString name = QStringLiteral("Noto Music");
-        if (QFontDatabase::families().contains(name))
-            return name;
-        const QString file = QStringLiteral("/usr/share/fonts/truetype/noto/NotoMusic-Regular.ttf");
-        if (!QFile::exists(file))
-            return QString();
-        const int id = QFontDatabase::addApplicationFont(file);
-        const QStringList loaded = QFontDatabase::applicationFontFamilies(id);
-        return loaded.isEmpty() ? QString() : loaded.first();
-    }();
-    return family;
-}
 
 // Outline of `text` at a large size with its baseline at y = 0; scaled later, so exact metrics
 // do not depend on hinting.
@@ -131,11 +97,11 @@ QPainterPath placedTitle(double capHeight, double maxWidth, double baseline,
 void paintTitleWord(QPainter& p, const QPainterPath& title) {
     const QRectF box = title.boundingRect();
     for (int i = 3; i >= 1; --i) {
-        p.setBrush(QColor(0x1d, 0x24, 0x5c, 18));
+        p.setBrush(withAlpha(navy, 18));
         p.drawPath(title.translated(0.6 * i, 1.0 * i));
     }
     QLinearGradient fill(box.topLeft(), box.bottomRight());
-    fill.setColorAt(0.0, ink);
+    fill.setColorAt(0.0, navy);
     fill.setColorAt(0.55, QColor(0x2f, 0x3f, 0xb8));
     fill.setColorAt(1.0, violet.darker(115));
     p.setBrush(fill);
@@ -177,13 +143,9 @@ void paintStaffLines(QPainter& p, const WavyStaff& staff, const QColor& colour, 
     p.restore();
 }
 
-// Treble clef glyph scaled to the staff, its curl around the G line; nothing without the font.
+// Treble clef scaled to the staff, its curl around the G line.
 void paintTrebleClef(QPainter& p, const WavyStaff& staff, double x, const QBrush& brush) {
-    const QString family = musicFontFamily();
-    if (family.isEmpty())
-        return;
-    static const QPainterPath glyph =
-        textOutline({family}, QString::fromUcs4(U"\U0001D11E"), false, false);
+    const QPainterPath& glyph = painting::musicSymbolPath(painting::MusicSymbol::trebleClef);
     const QRectF box = glyph.boundingRect();
     if (box.isEmpty())
         return;
@@ -375,7 +337,7 @@ void paintKeyboard(QPainter& p, const Keyboard& kb) {
         const QRectF body = keys.adjusted(-m, -1.6 * m, m, m * 0.9);
         // A soft shadow under the case, built from widening translucent layers.
         for (int i = 6; i >= 1; --i) {
-            p.setBrush(QColor(0x1d, 0x24, 0x5c, 10));
+            p.setBrush(withAlpha(navy, 10));
             p.drawRoundedRect(body.adjusted(-i, 2 + i * 0.4, i, 2 + i * 0.9), 10 + i, 10 + i);
         }
         QLinearGradient shell(body.topLeft(), body.bottomLeft());
@@ -481,11 +443,6 @@ void paintFloatingNote(QPainter& p, QPointF head, double space, const QColor& co
         paintNote(p, head, space, colour, true, true);
 }
 
-QColor faded(QColor colour, int alpha) {
-    colour.setAlpha(alpha);
-    return colour;
-}
-
 // A thin rainbow rule, the program's accent.
 void paintRainbowRule(QPainter& p, const QRectF& rect) {
     QLinearGradient fill(rect.topLeft(), rect.topRight());
@@ -521,7 +478,7 @@ void paintEmblem(QPainter& p) {
         key.closeSubpath();
         p.drawPath(key);
     }
-    p.setBrush(QColor(0x1d, 0x24, 0x5c));
+    p.setBrush(navy);
     for (int i = 1; i < 4; ++i)
         p.drawRoundedRect(QRectF(10 + i * 11.25 - 3.825, 33, 6.4, 12.5), 1.4, 1.4);
 
@@ -573,10 +530,10 @@ void paintSplashPicture(QPainter& painter, const QRectF& target) {
                  {440, 1, coral.lighter(115), StaffNote::ChordTone}});
 
     // Decoration in the empty sides, kept clear of the version and information text.
-    paintFloatingNote(p, QPointF(46, 200), 7, faded(sky, 90), true);
-    paintFloatingNote(p, QPointF(72, 262), 6, faded(coral, 80), false);
-    paintFloatingNote(p, QPointF(420, 220), 7, faded(violet, 80), false);
-    paintFloatingNote(p, QPointF(440, 282), 6, faded(mint, 100), true);
+    paintFloatingNote(p, QPointF(46, 200), 7, withAlpha(sky, 90), true);
+    paintFloatingNote(p, QPointF(72, 262), 6, withAlpha(coral, 80), false);
+    paintFloatingNote(p, QPointF(420, 220), 7, withAlpha(violet, 80), false);
+    paintFloatingNote(p, QPointF(440, 282), 6, withAlpha(mint, 100), true);
 
     // The title centred over the version text.
     const double centre = 239.5;
@@ -598,16 +555,17 @@ void paintSplashPicture(QPainter& painter, const QRectF& target) {
     p.setBrush(QColor(0x5b, 0x63, 0x9a));
     p.drawPath(ct.map(caption));
 
-    paintKeyboard(
-        p, Keyboard{QRectF(-6, 348, 512, 34),
-                    24,
-                    5,
-                    {{9, faded(coral, 255)}, {11, faded(sunflower, 255)}, {13, faded(mint, 255)}},
-                    0});
+    paintKeyboard(p, Keyboard{QRectF(-6, 348, 512, 34),
+                              24,
+                              5,
+                              {{9, withAlpha(coral, 255)},
+                               {11, withAlpha(sunflower, 255)},
+                               {13, withAlpha(mint, 255)}},
+                              0});
     // Shade where the keys leave the page.
     QLinearGradient lip(0, 346, 0, 352);
-    lip.setColorAt(0, QColor(0x1d, 0x24, 0x5c, 120));
-    lip.setColorAt(1, QColor(0x1d, 0x24, 0x5c, 0));
+    lip.setColorAt(0, withAlpha(navy, 120));
+    lip.setColorAt(1, withAlpha(navy, 0));
     p.setBrush(lip);
     p.drawRect(QRectF(0, 346, size.width(), 6));
     paintRainbowRule(p, QRectF(0, 344, size.width(), 3));
@@ -638,17 +596,18 @@ void paintTitlePicture(QPainter& painter, const QRectF& target) {
                  {452, 1, coral.lighter(115), StaffNote::ChordTone}});
 
     // Pale notes either side of the chord lesson's name.
-    paintFloatingNote(p, QPointF(60, 178), 6.5, faded(sky, 90), true);
-    paintFloatingNote(p, QPointF(150, 168), 5.5, faded(coral, 80), false);
-    paintFloatingNote(p, QPointF(420, 172), 5.5, faded(mint, 100), false);
-    paintFloatingNote(p, QPointF(458, 180), 6.5, faded(violet, 80), true);
+    paintFloatingNote(p, QPointF(60, 178), 6.5, withAlpha(sky, 90), true);
+    paintFloatingNote(p, QPointF(150, 168), 5.5, withAlpha(coral, 80), false);
+    paintFloatingNote(p, QPointF(420, 172), 5.5, withAlpha(mint, 100), false);
+    paintFloatingNote(p, QPointF(458, 180), 6.5, withAlpha(violet, 80), true);
 
-    paintKeyboard(
-        p, Keyboard{QRectF(26, 208, 460, 50),
-                    22,
-                    0,
-                    {{7, faded(coral, 255)}, {9, faded(sunflower, 255)}, {11, faded(mint, 255)}},
-                    7});
+    paintKeyboard(p, Keyboard{QRectF(26, 208, 460, 50),
+                              22,
+                              0,
+                              {{7, withAlpha(coral, 255)},
+                               {9, withAlpha(sunflower, 255)},
+                               {11, withAlpha(mint, 255)}},
+                              7});
 
     // The title: its ink ends just before the trademark mark at (447, 309) in design pixels,
     // with its cap height level with the top of the mark.

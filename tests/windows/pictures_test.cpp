@@ -1,4 +1,5 @@
 // The painted pictures: areas that text is drawn over, scaling, the icon and the picture widget.
+#include "shell/painting/musicfont.h"
 #include "shell/picturebox.h"
 #include "shell/pictures.h"
 
@@ -133,4 +134,13 @@ TEST(PictureBox, PaintsItsPictureOverItsRectAndReportsMovesWithoutAButton) {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &move);
     EXPECT_EQ(moved.count(), 1);
+}
+
+// fontconfig names the music font's file; a family it does not have gives no file rather than
+// the substitute fontconfig would offer.
+TEST(Pictures, MusicFontIsFoundByFamily) {
+    EXPECT_TRUE(shell::painting::fontFileFor(QStringLiteral("Noto Music"))
+                    .endsWith(QStringLiteral("NotoMusic-Regular.ttf")));
+    EXPECT_TRUE(shell::painting::fontFileFor(QStringLiteral("No Such Family 7f3a")).isEmpty());
+    EXPECT_TRUE(shell::painting::fontFileFor(QString()).isEmpty());
 }

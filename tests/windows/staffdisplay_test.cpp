@@ -2,8 +2,10 @@
 // staff lines when rendered.
 #include "lessons/frmgraphics.h"
 #include "lessons/staffdisplay.h"
+#include "lessons/staffpictures.h"
 #include "music/stafftable.h"
 #include "platform/layout.h"
+#include "support/rendering.h"
 
 #include <QImage>
 #include <QLabel>
@@ -18,6 +20,7 @@
 namespace {
 
 using lessons::FrmGraphics;
+using lessons::noteTutorStaff;
 using lessons::StaffDisplay;
 
 class StaffDisplayTest : public testing::Test {
@@ -42,46 +45,21 @@ class StaffDisplayTest : public testing::Test {
     }
 
     music::NoteTable table;
-    int offset = 0;
     QLabel label;
-    StaffDisplay display{table, offset, &label};
+    StaffDisplay display{noteTutorStaff, table, &label};
 };
 
-constexpr double pixelRatio = 2.0;
-
-QImage render(QWidget& widget) {
-    QImage image(widget.size() * pixelRatio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::white);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-struct DarkRun {
-    double centre; // logical pixels
-    double length;
-};
+using testing_support::DarkRun;
+using testing_support::renderAtRatio;
 
 // The dark runs, top to bottom, in the column at logical x.
 std::vector<DarkRun> darkRunsInColumn(const QImage& image, double x) {
-    const int column = static_cast<int>(x * pixelRatio);
-    std::vector<DarkRun> runs;
-    int start = -1;
-    for (int y = 0; y <= image.height(); ++y) {
-        const bool dark = y < image.height() && qGray(image.pixel(column, y)) < 128;
-        if (dark && start < 0)
-            start = y;
-        if (!dark && start >= 0) {
-            runs.push_back({(start + y) / 2.0 / pixelRatio, (y - start) / pixelRatio});
-            start = -1;
-        }
-    }
-    return runs;
+    return testing_support::darkRuns(image, x, true);
 }
 
 // Pixel row of a staff height in twips; lines are painted through the middle of pixels.
 double row(int twips) {
-    return (twips + StaffDisplay::originTwips) / 15.0 + 0.5;
+    return (twips + noteTutorStaff.originTop) / 15.0 + 0.5;
 }
 
 // Where a note of staff step s belongs: on the lines and spaces of the staff, 90 twips apart.
@@ -94,7 +72,7 @@ const std::vector<int> staffLineTwips = {900, 1080, 1260, 1440, 1620, 2160, 2340
 } // namespace
 
 TEST_F(StaffDisplayTest, AdvancingDrawsWalkRightAndWrapAfterThe73rd) {
-    display.drawNote(28, true, 0);
+    display.drawNote(28, true, false);
     EXPECT_EQ(display.noteLeft(), 1595);
     EXPECT_EQ(display.symbolLeft(), 1415);
     EXPECT_EQ(display.noteTop(), 973);
@@ -103,29 +81,29 @@ TEST_F(StaffDisplayTest, AdvancingDrawsWalkRightAndWrapAfterThe73rd) {
     EXPECT_EQ(display.picsymbol->size(), QSize(20, 20));
 
     for (int draw = 2; draw <= 73; ++draw)
-        display.drawNote(28, true, 0);
+        display.drawNote(28, true, false);
     EXPECT_EQ(display.noteLeft(), 6995);
     EXPECT_EQ(display.symbolLeft(), 6815);
     EXPECT_EQ(display.Image1->x(), platform::twipsToPixels(6995));
 
-    display.drawNote(28, true, 0);
+    display.drawNote(28, true, false);
     EXPECT_EQ(display.noteLeft(), 1595);
     EXPECT_EQ(display.symbolLeft(), 1415);
 
     // An in-place draw past the edge wraps too, without stepping on.
     for (int draw = 2; draw <= 73; ++draw)
-        display.drawNote(28, true, 0);
-    display.drawNote(24, true, 1);
+        display.drawNote(28, true, false);
+    display.drawNote(24, true, true);
     EXPECT_EQ(display.noteLeft(), 1520);
     EXPECT_EQ(display.symbolLeft(), 1340);
     EXPECT_EQ(display.noteTop(), 973);
 }
 
 TEST_F(StaffDisplayTest, InPlaceDrawsChangeEverythingButThePlace) {
-    display.drawNote(24, true, 0);
+    display.drawNote(24, true, false);
     const Snapshot before = snapshot();
 
-    display.drawNote(27, true, 1);
+    display.drawNote(27, true, true);
     Snapshot after = snapshot();
     EXPECT_EQ(after.glyph, music::regnoteGlyph);
     EXPECT_TRUE(after.signShown);
@@ -135,7 +113,7 @@ TEST_F(StaffDisplayTest, InPlaceDrawsChangeEverythingButThePlace) {
     EXPECT_EQ(std::tie(after.noteLeft, after.noteTop, after.symbolLeft, after.symbolTop),
               std::tie(before.noteLeft, before.noteTop, before.symbolLeft, before.symbolTop));
 
-    display.drawNote(52, false, 7); // any value but 0 is in place
+    display.drawNote(52, false, true);
     after = snapshot();
     EXPECT_EQ(after.glyph, music::eHighGlyph);
     EXPECT_FALSE(after.signShown);
@@ -168,7 +146,7 @@ TEST_F(StaffDisplayTest, HeightSignAndPictureByKeyAndNotation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         music::buildNoteNames(table, c.notation);
-        display.drawNote(c.key, true, 0);
+        display.drawNote(c.key, true, false);
         EXPECT_EQ(display.noteTop(), c.staffTop);
         EXPECT_EQ(display.symbolTop(), c.staffTop + 510);
         EXPECT_EQ(display.symbolVisible(), c.sign != none);
@@ -181,27 +159,27 @@ TEST_F(StaffDisplayTest, HeightSignAndPictureByKeyAndNotation) {
 
     // Only a lower-case b is a flat.
     table[32].name = "AB";
-    display.drawNote(32, true, 0);
+    display.drawNote(32, true, false);
     EXPECT_FALSE(display.symbolVisible());
 
     // Keys above the staff keep the picture.
-    display.drawNote(55, true, 0);
+    display.drawNote(55, true, false);
     EXPECT_EQ(display.noteGlyph(), music::regnoteGlyph);
     EXPECT_EQ(display.noteTop(), 0);
 }
 
 TEST_F(StaffDisplayTest, LargeFontOffsetLowersTheNoteButNotTheSign) {
-    offset = 125;
-    display.drawNote(24, false, 0);
+    display.setNoteOffset(125);
+    display.drawNote(24, false, false);
     EXPECT_EQ(display.noteTop(), 1151 + 125);
     EXPECT_EQ(display.symbolTop(), 1151 + 510);
 }
 
 TEST_F(StaffDisplayTest, KeysOutsideTheTableChangeNothing) {
-    display.drawNote(27, true, 0);
+    display.drawNote(27, true, false);
     const Snapshot before = snapshot();
     for (int key : {-1, 60, 64, 99, -32768, 32767}) {
-        display.drawNote(key, false, 0);
+        display.drawNote(key, false, false);
         EXPECT_EQ(snapshot(), before) << key;
     }
 }
@@ -210,10 +188,10 @@ TEST_F(StaffDisplayTest, KeysOutsideTheTableChangeNothing) {
 // on the places of the staff, within a pixel.
 TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
     // A column right of the notes crosses only the ten staff lines.
-    const std::vector<DarkRun> lines = darkRunsInColumn(render(display), 480);
+    const std::vector<DarkRun> lines = darkRunsInColumn(renderAtRatio(display), 480);
     ASSERT_EQ(lines.size(), staffLineTwips.size());
     for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_NEAR(lines[i].centre, row(staffLineTwips[i]), 0.5) << staffLineTwips[i];
+        EXPECT_NEAR(lines[i].centre(), row(staffLineTwips[i]), 0.5) << staffLineTwips[i];
 
     struct Case {
         int key;
@@ -243,15 +221,15 @@ TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         display.resetNotePosition();
-        display.drawNote(c.key, false, 0);
-        const QImage image = render(display);
+        display.drawNote(c.key, false, false);
+        const QImage image = renderAtRatio(display);
         const double left = display.noteLeft() / 15.0;
 
         // Left of the head, inside the ledger lines' overhang, and clear of the stem.
         std::vector<double> ledgers;
         for (const DarkRun& run : darkRunsInColumn(image, left + 10))
-            if (!nearStaffLine(run.centre))
-                ledgers.push_back(run.centre);
+            if (!nearStaffLine(run.centre()))
+                ledgers.push_back(run.centre());
         ASSERT_EQ(ledgers.size(), c.ledgers.size());
         for (size_t i = 0; i < ledgers.size(); ++i)
             EXPECT_NEAR(ledgers[i], row(c.ledgers[i]), 0.6);
@@ -260,27 +238,34 @@ TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
         const std::vector<DarkRun> runs = darkRunsInColumn(image, left + 19);
         ASSERT_FALSE(runs.empty());
         const DarkRun head = *std::max_element(
-            runs.begin(), runs.end(), [](auto& a, auto& b) { return a.length < b.length; });
-        EXPECT_NEAR(head.centre, row(staffPlace(music::staffStep(c.key))), 1.0);
+            runs.begin(), runs.end(), [](auto& a, auto& b) { return a.length() < b.length(); });
+        EXPECT_NEAR(head.centre(), row(staffPlace(music::staffStep(c.key))), 1.0);
     }
 }
 
 TEST(StaffPictures, PaintOnlyInsideTheirTarget) {
     using Paint = std::function<void(QPainter&, const QRectF&)>;
     std::vector<std::pair<Paint, QSizeF>> pictures = {
-        {FrmGraphics::paintSharp, FrmGraphics::signSize},
-        {FrmGraphics::paintFlat, FrmGraphics::signSize},
-        {FrmGraphics::paintTrebleButton, FrmGraphics::trebleButtonSize},
-        {FrmGraphics::paintBassButton, FrmGraphics::bassButtonSize},
-        {FrmGraphics::paintTrebleClef, FrmGraphics::trebleClefSize},
-        {FrmGraphics::paintBassClef, FrmGraphics::bassClefSize},
+        {lessons::paintSharp, lessons::signPictureSize},
+        {lessons::paintFlat, lessons::signPictureSize},
+        {lessons::paintTrebleButton, lessons::trebleButtonPictureSize},
+        {lessons::paintBassButton, lessons::bassButtonPictureSize},
+        {[](QPainter& painter, const QRectF& target) {
+             lessons::paintClef(painter, target, lessons::Clef::treble, {780, 1350},
+                                {22, 1020, 180});
+         },
+         QSizeF(52, 90)},
+        {[](QPainter& painter, const QRectF& target) {
+             lessons::paintClef(painter, target, lessons::Clef::bass, {750, 1650}, {112, 960, 180});
+         },
+         QSizeF(50, 110)},
     };
     for (int glyph = music::cnoteGlyph; glyph <= music::eHighGlyph; ++glyph)
         pictures.emplace_back(
             [glyph](QPainter& painter, const QRectF& target) {
-                FrmGraphics::paintNote(painter, target, glyph);
+                lessons::paintNote(painter, target, glyph);
             },
-            FrmGraphics::noteSize);
+            lessons::notePictureSize);
 
     for (const auto& [paint, size] : pictures) {
         SCOPED_TRACE(size.width());
@@ -311,15 +296,15 @@ TEST(StaffPictures, HolderIsNeverShownAndNamesItsPictures) {
          {"clow", "bnote", "cnote", "regnote", "regnote_inv", "cnote_inv", "bnote_inv", "chigh",
           "d_high", "e_high", "sharp", "flat", "treble_btn", "bass_btn"})
         EXPECT_NE(holder.findChild<QWidget*>(name), nullptr) << name;
-    EXPECT_EQ(FrmGraphics::noteName(music::dHighGlyph), "d_high");
-    EXPECT_EQ(FrmGraphics::noteName(0), "");
-    EXPECT_EQ(FrmGraphics::noteName(11), "");
+    EXPECT_EQ(lessons::notePictureName(music::dHighGlyph), "d_high");
+    EXPECT_EQ(lessons::notePictureName(0), "");
+    EXPECT_EQ(lessons::notePictureName(11), "");
 
     QImage nothing(50, 110, QImage::Format_ARGB32);
     nothing.fill(Qt::transparent);
     QPainter painter(&nothing);
     for (int glyph : {-1, 0, 11, 1000})
-        FrmGraphics::paintNote(painter, QRectF(0, 0, 50, 110), glyph);
+        lessons::paintNote(painter, QRectF(0, 0, 50, 110), glyph);
     painter.end();
     for (int y = 0; y < nothing.height(); ++y)
         for (int x = 0; x < nothing.width(); ++x)
@@ -327,7 +312,7 @@ TEST(StaffPictures, HolderIsNeverShownAndNamesItsPictures) {
 }
 
 TEST(StaffPictures, ClefButtonIconsPaintAtAnyPixelRatio) {
-    for (const QIcon& icon : {FrmGraphics::trebleButtonIcon(), FrmGraphics::bassButtonIcon()}) {
+    for (const QIcon& icon : {lessons::trebleButtonIcon(), lessons::bassButtonIcon()}) {
         const QPixmap pixmap = icon.pixmap(QSize(25, 45), 2.0);
         ASSERT_FALSE(pixmap.isNull());
         EXPECT_EQ(pixmap.devicePixelRatio(), 2.0);

@@ -1,0 +1,204 @@
+// StaffWidget: paints the staves of its layout and places the pictures and labels on them.
+#include "lessons/staffwidget.h"
+
+#include "lessons/twippicture.h"
+#include "platform/layout.h"
+#include "shell/painting/palette.h"
+#include "shell/programfont.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace lessons {
+
+namespace {
+
+using platform::twipsPerPixel;
+
+constexpr double staffLineWidth = 1.0; // pixels
+constexpr double barLineWidth = 1.0;
+constexpr double finalBarWidth = 3.0;
+
+// Red for the names of notes in spaces.
+constexpr QColor spaceNameColour{255, 0, 0};
+
+QString clefAccessibleName(int staff) {
+    return staff == 0 ? QObject::tr("treble clef") : QObject::tr("bass clef");
+}
+
+} // namespace
+
+StaffWidget::StaffWidget(const StaffLayout& layout, QWidget* parent)
+    : QWidget(parent), layout_(layout) {
+    for (const ClefBox& box : layout_.clefs) {
+        if (box.staff < 0 || box.staff > 1)
+            continue;
+        const StaffLines& staff = layout_.staves[box.staff];
+        // In the box's twips: the clef stands on its staff's bottom line.
+        const ClefPlacement placement{double(box.inkLeft), double(staff.y[4] - box.top),
+                                      (staff.y[4] - staff.y[0]) / 4.0};
+        const Clef clef = box.staff == 0 ? Clef::treble : Clef::bass;
+        const QSizeF design(box.width, box.height);
+        auto* picture = new TwipPicture(
+            QString::fromLatin1(box.name), clefAccessibleName(box.staff), box.width, box.height,
+            origin(),
+            [clef, design, placement](QPainter& painter, const QRectF& target) {
+                paintClef(painter, target, clef, design, placement);
+            },
+            this);
+        picture->moveTo(box.left, box.top);
+        clefs_[box.staff] = picture;
+        clefDrops_[box.staff] = box.largeFontDrop;
+    }
+
+    signs_.reserve(layout_.signs.size());
+    for (const SignSlot& slot : layout_.signs) {
+        const std::size_t at = signs_.size();
+        auto* picture = new TwipPicture(
+            platform::controlName(slot.array, slot.index), QString(), signSlotSize, signSlotSize,
+            origin(),
+            [this, at](QPainter& painter, const QRectF& target) {
+                if (signs_[at].shown == StaffSign::sharp)
+                    paintSharp(painter, target);
+                else if (signs_[at].shown == StaffSign::flat)
+                    paintFlat(painter, target);
+            },
+            this);
+        picture->moveTo(slot.left, slot.top);
+        picture->hide();
+        signs_.push_back({&slot, picture, StaffSign::none});
+    }
+
+    for (const LabelSlot& slot : layout_.labels) {
+        auto* label = new QLabel(this);
+        label->setObjectName(platform::controlName(slot.array, slot.index));
+        label->setGeometry(platform::twipsRect(slot.left + origin().x(), slot.top + origin().y(),
+                                               slot.width, slot.height));
+        label->setFont(shell::programFont());
+        label->setAlignment(Qt::AlignCenter);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, slot.onLine ? QColor(Qt::black) : spaceNameColour);
+        label->setPalette(palette);
+        labels_.emplace_back(&slot, label);
+    }
+    resize(sizeHint());
+}
+
+StaffWidget::~StaffWidget() = default;
+
+QSize StaffWidget::sizeHint() const {
+    return QSize(platform::twipsToPixels(layout_.width), platform::twipsToPixels(layout_.height));
+}
+
+QWidget* StaffWidget::clefPicture(int staff) const {
+    return staff == 0 || staff == 1 ? clefs_[staff] : nullptr;
+}
+
+void StaffWidget::lowerClefsForLargeFonts() {
+    if (clefsLowered_)
+        return;
+    clefsLowered_ = true;
+    for (int staff = 0; staff < 2; ++staff)
+        if (TwipPicture* clef = clefs_[staff])
+            clef->moveTo(clef->leftTwips(), clef->topTwips() + clefDrops_[staff]);
+}
+
+const StaffWidget::SignPicture* StaffWidget::findSign(QAnyStringView array, int index) const {
+    const std::ptrdiff_t at = signAt(array, index);
+    return at < 0 ? nullptr : &signs_[std::size_t(at)];
+}
+
+std::ptrdiff_t StaffWidget::signAt(QAnyStringView array, int index) const {
+    const auto found = std::find_if(signs_.begin(), signs_.end(), [&](const SignPicture& sign) {
+        return sign.slot->index == index && array == QAnyStringView(sign.slot->array);
+    });
+    return found == signs_.end() ? -1 : found - signs_.begin();
+}
+
+void StaffWidget::setSign(QAnyStringView array, int index, StaffSign sign) {
+    const std::ptrdiff_t at = signAt(array, index);
+    if (at < 0)
+        return;
+    SignPicture* found = &signs_[std::size_t(at)];
+    found->shown = sign;
+    found->picture->setAccessibleName(sign == StaffSign::sharp  ? tr("sharp")
+                                      : sign == StaffSign::flat ? tr("flat")
+                                                                : QString());
+    found->picture->setVisible(sign != StaffSign::none);
+    found->picture->update();
+}
+
+void StaffWidget::hideSigns() {
+    for (SignPicture& sign : signs_) {
+        sign.shown = StaffSign::none;
+        sign.picture->hide();
+    }
+}
+
+StaffSign StaffWidget::sign(QAnyStringView array, int index) const {
+    const SignPicture* found = findSign(array, index);
+    return found ? found->shown : StaffSign::none;
+}
+
+QWidget* StaffWidget::signPicture(QAnyStringView array, int index) const {
+    const SignPicture* found = findSign(array, index);
+    return found ? found->picture : nullptr;
+}
+
+QLabel* StaffWidget::label(QAnyStringView array, int index) const {
+    for (const auto& [slot, label] : labels_)
+        if (slot->index == index && array == QAnyStringView(slot->array))
+            return label;
+    return nullptr;
+}
+
+double StaffWidget::pixelX(int twips) const {
+    return double(twips + layout_.originLeft) / twipsPerPixel + pixelCentre;
+}
+
+double StaffWidget::pixelY(int twips) const {
+    return double(twips + layout_.originTop) / twipsPerPixel + pixelCentre;
+}
+
+void StaffWidget::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shell::painting::staffInk);
+
+    // Staff lines run from the left bar line's left edge to the final bar's right edge.
+    double staffRight = 0;
+    for (const StaffLines& staff : layout_.staves) {
+        const double left = pixelX(staff.left) - barLineWidth / 2;
+        const double right = pixelX(staff.right) + staffLineWidth / 2;
+        staffRight = std::max(staffRight, right);
+        for (int y : staff.y)
+            painter.drawRect(QRectF(QPointF(left, pixelY(y) - staffLineWidth / 2),
+                                    QPointF(right, pixelY(y) + staffLineWidth / 2)));
+    }
+    for (const BarLine& bar : layout_.bars) {
+        const double top = pixelY(bar.top) - staffLineWidth / 2;
+        const double bottom = pixelY(bar.bottom) + staffLineWidth / 2;
+        const double right =
+            bar.kind == BarKind::final ? staffRight : pixelX(bar.x) + barLineWidth / 2;
+        const double width = bar.kind == BarKind::final ? finalBarWidth : barLineWidth;
+        painter.drawRect(QRectF(QPointF(right - width, top), QPointF(right, bottom)));
+    }
+    for (const FrameBox& frame : layout_.frames) {
+        const QRectF outer(double(frame.left + layout_.originLeft) / twipsPerPixel,
+                           double(frame.top + layout_.originTop) / twipsPerPixel,
+                           double(frame.width) / twipsPerPixel,
+                           double(frame.height) / twipsPerPixel);
+        const double border = frame.borderPixels;
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addRect(outer);
+        ring.addRect(outer.adjusted(border, border, -border, -border));
+        painter.drawPath(ring);
+    }
+}
+
+} // namespace lessons

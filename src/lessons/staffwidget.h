@@ -1,0 +1,73 @@
+// A treble and a bass staff drawn from a StaffLayout: lines, bar lines, both clefs, frames,
+// and the layout's sign pictures and name labels, each named by its array and index.
+#pragma once
+
+#include "lessons/stafflayout.h"
+
+#include <QAnyStringView>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+class QLabel;
+
+namespace lessons {
+
+class TwipPicture;
+
+enum class StaffSign { none, sharp, flat };
+
+class StaffWidget : public QWidget {
+    Q_OBJECT
+  public:
+    // The layout's arrays must outlive the widget (the layouts are constants).
+    explicit StaffWidget(const StaffLayout& layout, QWidget* parent = nullptr);
+    ~StaffWidget() override;
+
+    const StaffLayout& layout() const { return layout_; }
+    // The layout's size.
+    QSize sizeHint() const override;
+
+    // The clef picture of staff 0 (treble) or 1 (bass); null when the layout has none.
+    QWidget* clefPicture(int staff) const;
+    // Large-font mode: every clef down by its box's largeFontDrop; only the first call moves.
+    void lowerClefsForLargeFonts();
+
+    // Sign slot `index` of `array` shows `sign`; none hides it. Slots not in the layout are
+    // ignored.
+    void setSign(QAnyStringView array, int index, StaffSign sign);
+    void hideSigns();
+    StaffSign sign(QAnyStringView array, int index) const;
+    QWidget* signPicture(QAnyStringView array, int index) const;
+    // Name label `index` of `array`; null when the layout has no such label.
+    QLabel* label(QAnyStringView array, int index) const;
+
+    // The pixel row and column through which a line at these twips of the layout is painted.
+    double pixelX(int twips) const;
+    double pixelY(int twips) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    QPoint origin() const { return {layout_.originLeft, layout_.originTop}; }
+
+  private:
+    struct SignPicture {
+        const SignSlot* slot;
+        TwipPicture* picture;
+        StaffSign shown;
+    };
+    const SignPicture* findSign(QAnyStringView array, int index) const;
+    std::ptrdiff_t signAt(QAnyStringView array, int index) const; // -1: none
+
+    StaffLayout layout_;
+    std::array<TwipPicture*, 2> clefs_{};
+    std::array<int, 2> clefDrops_{};
+    bool clefsLowered_ = false;
+    std::vector<SignPicture> signs_;
+    std::vector<std::pair<const LabelSlot*, QLabel*>> labels_;
+};
+
+} // namespace lessons

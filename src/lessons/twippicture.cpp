@@ -1,0 +1,41 @@
+#include "lessons/twippicture.h"
+
+#include "platform/layout.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace lessons {
+
+using platform::twipsPerPixel;
+using platform::twipsToPixels;
+
+TwipPicture::TwipPicture(const QString& name, const QString& accessibleName, int widthTwips,
+                         int heightTwips, QPoint origin, shell::painting::PaintFunction paint,
+                         QWidget* parent)
+    : QWidget(parent), paint_(std::move(paint)), widthTwips_(widthTwips), heightTwips_(heightTwips),
+      origin_(origin) {
+    setObjectName(name);
+    setAccessibleName(accessibleName);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TwipPicture::moveTo(int leftTwips, int topTwips) {
+    leftTwips_ = leftTwips;
+    topTwips_ = topTwips;
+    setGeometry(twipsToPixels(leftTwips + origin_.x()), twipsToPixels(topTwips + origin_.y()),
+                twipsToPixels(widthTwips_), twipsToPixels(heightTwips_));
+    update();
+}
+
+void TwipPicture::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double left = double(leftTwips_ + origin_.x()) / twipsPerPixel + pixelCentre - x();
+    const double top = double(topTwips_ + origin_.y()) / twipsPerPixel + pixelCentre - y();
+    paint_(painter, QRectF(left, top, double(widthTwips_) / twipsPerPixel,
+                           double(heightTwips_) / twipsPerPixel));
+}
+
+} // namespace lessons
