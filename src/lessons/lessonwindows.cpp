@@ -1,5 +1,6 @@
 #include "lessons/lessonwindows.h"
 
+#include "lessons/frmchord.h"
 #include "lessons/frmgraphics.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
@@ -12,6 +13,7 @@ void registerLessonWindows(shell::App& app) {
     app.setLessonFactory(shell::graphicsWindowCode, [](shell::App&) { return new FrmGraphics(); });
     app.setLessonFactory(shell::noteTutorCode, [](shell::App& a) { return new FrmNoteTutor(a); });
     app.setLessonFactory(shell::nameNoteCode, [](shell::App& a) { return new FrmNameNote(a); });
+    app.setLessonFactory(shell::chordCode, [](shell::App& a) { return new FrmChord(a); });
 }
 
 } // namespace lessons

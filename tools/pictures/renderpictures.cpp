@@ -2,6 +2,7 @@
 // PNG at twice the normal pixel density, so anyone can look at what a user sees.
 #include "support/testplatform.h"
 
+#include "lessons/frmchord.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/lessonwindows.h"
@@ -15,6 +16,7 @@
 #include "sound/instrumentnames.h"
 #include "sound/soundsettings.h"
 
+#include "music/chords.h"
 #include "music/notetable.h"
 #include "music/stafftable.h"
 
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     lessons::registerLessonWindows(app);
     music::buildNoteNames(app.state.noteTable, app.state.notation);
     music::buildStaffData(app.state.noteTable);
+    music::buildChordTable(app.state.chordTables);
 
     bool ok = save(app.frmTitle(), folder, QStringLiteral("frmTitle.png"));
 
@@ -135,5 +138,22 @@ int main(int argc, char** argv) {
     nameNote->lstKey->item(6)->setSelected(true);
     press(42);
     ok = save(*nameNote, folder, QStringLiteral("frmNameNote.png")) && ok;
+
+    // The Chord Encyclopedia as it opens, then with "Hear and See" held on C Major.
+    auto* chord = qobject_cast<lessons::FrmChord*>(app.lessonWindow(shell::chordCode));
+    if (!chord) {
+        std::fprintf(stderr, "no Chord Encyclopedia window\n");
+        return 1;
+    }
+    chord->show();
+    QApplication::processEvents();
+    chord->Form_Activate();
+    ok = save(*chord, folder, QStringLiteral("frmChord.png")) && ok;
+    chord->show();
+    QApplication::processEvents();
+    chord->Form_Activate();
+    chord->view_button_MouseDown(lessons::leftButton, 0, 0, 0);
+    ok = save(*chord, folder, QStringLiteral("frmChord-held.png")) && ok;
+    chord->view_button_MouseUp(lessons::leftButton, 0, 0, 0);
     return ok ? 0 : 1;
 }
