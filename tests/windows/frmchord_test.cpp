@@ -324,4 +324,17 @@ TEST_F(ChordTest, OpensFromTheMainMenuAndGoesBackKeepingItsChoices) {
     EXPECT_FALSE(w->isVisible());
     ASSERT_NE(app->loadedLessonWindow(shell::nameNoteCode), nullptr);
     EXPECT_TRUE(app->loadedLessonWindow(shell::nameNoteCode)->isVisible());
+
+    // The close box brings back the main menu; the window loads afresh, the last option stays.
+    app->frmTitle().mnu_chord_Click();
+    QCoreApplication::processEvents();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(app->frmTitle().isVisible());
+    EXPECT_EQ(app->loadedLessonWindow(shell::chordCode), nullptr);
+    auto* fresh = qobject_cast<FrmChord*>(app->lessonWindow(shell::chordCode));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->cmbChordType->currentText(), "Major");
+    EXPECT_FALSE(fresh->root_opt[2]->isChecked());
+    EXPECT_EQ(app->state.lastInversionOption, 2);
 }
