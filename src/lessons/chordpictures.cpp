@@ -2,6 +2,11 @@
 // red key marks drawn over it, and the ear-and-eye picture.
 #include "lessons/chordpictures.h"
 
+#include "lessons/lessonpictures.h"
+
+#include "shell/painting/designspace.h"
+#include "shell/painting/palette.h"
+
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -68,73 +73,42 @@ void paintKeyMark(QPainter& p, const KeyOutline& outline) {
 }
 
 void paintEarAndEye(QPainter& p, const QRectF& target) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(target.topLeft());
-    p.scale(target.width() / earAndEyePictureSize.width(),
-            target.height() / earAndEyePictureSize.height());
-    const QPen outline(QColor(0x4a, 0x2c, 0x1c), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    namespace painting = shell::painting;
+    const QSizeF design = earAndEyePictureSize;
+    // The ear of "Hear Note" on the left, listening; the eye on the right, looking.
+    const qreal scale = target.height() / design.height();
+    paintEar(p, QRectF(target.topLeft(), QSizeF(design.height(), design.height()) * scale));
 
-    // The ear, on the left, its opening towards the eye.
-    QPainterPath ear;
-    ear.moveTo(22, 13);
-    ear.cubicTo(22, 6, 17, 2, 12, 2);
-    ear.cubicTo(6.5, 2, 3, 6.5, 3, 12);
-    ear.cubicTo(3, 17, 6.5, 19.5, 8, 23);
-    ear.cubicTo(9.5, 27, 10, 33.5, 15.5, 34);
-    ear.cubicTo(19.5, 34.5, 22.5, 31.5, 21.5, 28);
-    ear.cubicTo(21, 25.5, 18.5, 24.5, 18.5, 21.5);
-    ear.cubicTo(18.5, 18.5, 22, 17.5, 22, 13);
-    ear.closeSubpath();
-    QLinearGradient skin(QPointF(3, 2), QPointF(22, 34));
-    skin.setColorAt(0, QColor(0xfc, 0xe0, 0xc4));
-    skin.setColorAt(1, QColor(0xe6, 0xa5, 0x7a));
-    p.setPen(outline);
-    p.setBrush(skin);
-    p.drawPath(ear);
-    QPainterPath helix;
-    helix.moveTo(8, 13);
-    helix.cubicTo(8, 9, 10.5, 7, 13, 7);
-    helix.cubicTo(15.5, 7, 17.5, 9.5, 17.5, 12);
-    helix.cubicTo(17.5, 15, 14.5, 16.5, 13.5, 19.5);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(helix);
-
-    // Sound reaching the ear.
-    p.setPen(QPen(QColor(0x2f, 0x55, 0xd4), 1.8, Qt::SolidLine, Qt::RoundCap));
-    for (double radius : {3.5, 7.0})
-        p.drawArc(QRectF(26 - radius, 18 - radius, 2 * radius, 2 * radius), -40 * 16, 80 * 16);
-
-    // The eye, on the right: lids, iris, pupil and a highlight.
+    painting::DesignSpace space(p, target, design);
     QPainterPath lids;
-    lids.moveTo(36, 18);
-    lids.quadTo(49.5, 4, 63, 18);
-    lids.quadTo(49.5, 32, 36, 18);
+    lids.moveTo(37, 18);
+    lids.quadTo(50, 4, 63, 18);
+    lids.quadTo(50, 32, 37, 18);
     lids.closeSubpath();
-    p.setPen(QPen(QColor(0x2b, 0x22, 0x4a), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPen ink(painting::navy, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(ink);
     p.setBrush(Qt::white);
     p.drawPath(lids);
     p.save();
-    p.setClipPath(lids);
-    QRadialGradient iris(QPointF(49.5, 18), 7);
-    iris.setColorAt(0, QColor(0x5f, 0xa8, 0xe8));
-    iris.setColorAt(1, QColor(0x1f, 0x4f, 0x9a));
+    p.setClipPath(lids, Qt::IntersectClip);
+    QRadialGradient iris(QPointF(50, 18), 7);
+    iris.setColorAt(0, painting::sky);
+    iris.setColorAt(1, painting::royal);
     p.setPen(Qt::NoPen);
     p.setBrush(iris);
-    p.drawEllipse(QPointF(49.5, 18), 7, 7);
-    p.setBrush(QColor(0x10, 0x10, 0x18));
-    p.drawEllipse(QPointF(49.5, 18), 3.2, 3.2);
+    p.drawEllipse(QPointF(50, 18), 7, 7);
+    p.setBrush(painting::staffInk);
+    p.drawEllipse(QPointF(50, 18), 3.2, 3.2);
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(47.5, 16), 1.3, 1.3);
+    p.drawEllipse(QPointF(48, 16), 1.3, 1.3);
     p.restore();
-    p.setPen(QPen(QColor(0x2b, 0x22, 0x4a), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(painting::navy, 1.2, Qt::SolidLine, Qt::RoundCap));
     for (double t : {0.25, 0.5, 0.75}) { // lashes, pointing away from the eye's centre
-        const QPointF onLid = (1 - t) * (1 - t) * QPointF(36, 18) +
-                              2 * t * (1 - t) * QPointF(49.5, 4) + t * t * QPointF(63, 18);
-        const QPointF away = onLid - QPointF(49.5, 18);
+        const QPointF onLid = (1 - t) * (1 - t) * QPointF(37, 18) +
+                              2 * t * (1 - t) * QPointF(50, 4) + t * t * QPointF(63, 18);
+        const QPointF away = onLid - QPointF(50, 18);
         p.drawLine(onLid, onLid + away * (3.0 / std::hypot(away.x(), away.y())));
     }
-    p.restore();
 }
 
 } // namespace lessons

@@ -5,13 +5,13 @@
 #include "lessons/anybuttonfilter.h"
 #include "lessons/chordkeyspicture.h"
 #include "lessons/chordpictures.h"
-#include "lessons/frmgraphics.h"
 #include "lessons/pianokeyboard.h"
 
 #include "shell/app.h"
 #include "shell/centreform.h"
 #include "shell/frmtitle.h"
 #include "shell/navigation.h"
+#include "shell/painting/paintedicon.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
 
@@ -134,7 +134,7 @@ FrmChord::FrmChord(shell::App& app)
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     view_button = makeControl<QToolButton>("view_button", client);
     view_button->setText(tr("Hear and See"));
-    view_button->setIcon(FrmGraphics::paintedIcon(paintEarAndEye, earAndEyePictureSize));
+    view_button->setIcon(shell::painting::paintedIcon(paintEarAndEye, earAndEyePictureSize));
     view_button->setIconSize(earAndEyePictureSize.toSize());
     view_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     view_button->setFocusPolicy(Qt::StrongFocus);
