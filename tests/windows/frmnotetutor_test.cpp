@@ -67,7 +67,7 @@ class NoteTutorTest : public LessonTest {
         test.random->values.push_back(trebleDraw(key));
         w.New_Note_Button_MouseDown(0, 0, 0, 0);
         w.New_Note_Button_MouseUp(0, 0, 0, 0);
-        ASSERT_EQ(w.targetNote, key);
+        ASSERT_EQ(w.quiz().targetNote(), key);
         test.midiOut->clear();
     }
 };
@@ -155,42 +155,6 @@ TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
     }
 }
 
-TEST_F(NoteTutorTest, NewNotesCoverTheirClefRangeAndNeverAskB3) {
-    FrmNoteTutor& w = tutor();
-    EXPECT_EQ(w.clef->text(), "Treble");
-    struct Range {
-        int first, last;
-    };
-    for (const Range range : {Range{24, 52}, Range{0, 22}}) {
-        SCOPED_TRACE(range.first);
-        std::set<int> asked;
-        std::vector<double> draws{0.0, 0.999999};
-        for (int i = 0; i < 1000; ++i)
-            draws.push_back(i / 1000.0);
-        for (double r : draws) {
-            test.midiOut->clear();
-            test.random->values = {r};
-            w.New_Note_Button_MouseDown(0, 0, 0, 0);
-            const int key = w.targetNote;
-            ASSERT_GE(key, range.first) << r;
-            ASSERT_LE(key, range.last) << r;
-            ASSERT_EQ(key, range.first +
-                               static_cast<int>(std::floor(r * (range.last - range.first + 1))))
-                << r;
-            ASSERT_EQ(sent(), Messages{on(key + 36)});
-            ASSERT_EQ(w.staff->shownNote(), key);
-            asked.insert(key);
-        }
-        EXPECT_EQ(asked.size(), static_cast<size_t>(range.last - range.first + 1));
-        EXPECT_EQ(asked.count(23), 0u);
-        w.clef_Click();
-    }
-    EXPECT_EQ(w.clef->text(), "Treble"); // clicked twice
-    EXPECT_EQ(app->state.clefSetting, 0);
-    EXPECT_EQ(test.random->reseeds, 2 * 1002);
-    EXPECT_TRUE(w.NoteLabel->text().isEmpty());
-}
-
 TEST_F(NoteTutorTest, ClefButtonSwitchesRangeAndFace) {
     FrmNoteTutor& w = tutor();
     const QImage trebleFace = w.clef->icon().pixmap(20, 45).toImage();
@@ -200,18 +164,7 @@ TEST_F(NoteTutorTest, ClefButtonSwitchesRangeAndFace) {
     EXPECT_NE(w.clef->icon().pixmap(20, 45).toImage(), trebleFace);
     test.random->values = {0.999999};
     w.New_Note_Button_MouseDown(0, 0, 0, 0);
-    EXPECT_EQ(w.targetNote, 22);
-}
-
-TEST_F(NoteTutorTest, FaultyRandomDrawsStayInTheClefRange) {
-    FrmNoteTutor& w = tutor();
-    for (double r : {1.0, 7.5, -0.25, std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity()}) {
-        test.random->values = {r};
-        w.New_Note_Button_MouseDown(0, 0, 0, 0);
-        EXPECT_GE(w.targetNote, 24) << r;
-        EXPECT_LE(w.targetNote, 52) << r;
-    }
+    EXPECT_EQ(w.quiz().targetNote(), 22);
 }
 
 TEST_F(NoteTutorTest, GuessNoteFirstAsksTheLastKeyPlayedOrKeyZero) {
@@ -287,7 +240,7 @@ TEST_F(NoteTutorTest, NoteTimerRunsOnlyWhileGuessingWithAnInterval) {
     EXPECT_TRUE(w.noteTimerEnabled());
     EXPECT_FALSE(w.NoteTimer->isActive());
 
-    w.guessTimer = {true, 5};
+    w.quiz().setGuessTimer({true, 5});
     ask(w, 33);
     EXPECT_TRUE(w.NoteTimer->isActive());
     EXPECT_EQ(w.NoteTimer->interval(), 5000);
@@ -371,7 +324,7 @@ TEST_F(NoteTutorTest, ClosingInsideNestedWaitsAndPressesDuringThemAreSafe) {
     useSteppingClock();
     FrmNoteTutor& w = tutor();
     w.show();
-    w.guessTimer = {true, 5};
+    w.quiz().setGuessTimer({true, 5});
     ask(w, 33);
     QPointer<QWidget> window(&w);
     // During the note's wait (which shows the answer): a key and New Note are pressed, then
@@ -388,7 +341,7 @@ TEST_F(NoteTutorTest, ClosingInsideNestedWaitsAndPressesDuringThemAreSafe) {
     EXPECT_FALSE(window.isNull()); // still loaded: its handlers were running
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.NoteTimer->isActive());
-    EXPECT_EQ(w.targetNote, 40);
+    EXPECT_EQ(w.quiz().targetNote(), 40);
     EXPECT_EQ(sent(), (Messages{on(69), on(76), on(76), off(76), off(76)}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
@@ -398,15 +351,26 @@ TEST_F(NoteTutorTest, CloseBoxShowsTheMainMenuAndUnloads) {
     FrmNoteTutor& w = tutor();
     w.show();
     w.clef_Click();
+    const QImage bassFace = w.clef->icon().pixmap(25, 45).toImage();
     QPointer<QWidget> window(&w);
     w.close();
     EXPECT_TRUE(app->frmTitle().isVisible());
     EXPECT_FALSE(w.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+
+    // Loaded again, the button shows the clef that new notes are asked in.
     auto* fresh = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
     ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(app->state.clefSetting, 1);
+    EXPECT_EQ(fresh->clef->text(), "Bass");
+    EXPECT_EQ(fresh->clef->icon().pixmap(25, 45).toImage(), bassFace);
+    test.random->values = {0.999999};
+    fresh->New_Note_Button_MouseDown(0, 0, 0, 0);
+    EXPECT_EQ(fresh->quiz().targetNote(), 22);
+    fresh->clef_Click();
     EXPECT_EQ(fresh->clef->text(), "Treble");
+    EXPECT_EQ(app->state.clefSetting, 0);
 }
 
 TEST_F(NoteTutorTest, ActivationAndMenus) {

@@ -177,7 +177,7 @@ TEST_F(NavigationTest, CloseBoxesShowTheMainMenuAndUnload) {
     app->frmTitle().Label5_Click(0);
     settle();
     ASSERT_NE(nameNote(), nullptr);
-    EXPECT_EQ(nameNote()->targetNote, 40);
+    EXPECT_EQ(nameNote()->quiz().targetNote(), 40);
     expectShown({"frmNameNote"}, shell::nameNoteCode);
 }
 
@@ -218,7 +218,7 @@ TEST_F(NavigationTest, EachWindowKeepsItsOwnMusicMark) {
     EXPECT_TRUE(mark(&nn)); // still checked while the sound is off
     EXPECT_FALSE(app->state.musicOn);
     test.midiOut->clear();
-    ASSERT_NE(nn.targetNote, 30);
+    ASSERT_NE(nn.quiz().targetNote(), 30);
     nn.PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0); // a wrong key, unheard
     EXPECT_TRUE(test.midiOut->messages().empty());
 
