@@ -23,6 +23,7 @@
 #include <set>
 
 using lessons::FrmNameNote;
+using testing_support::higherDraw;
 using testing_support::later;
 using testing_support::LessonTest;
 using testing_support::Messages;
@@ -36,35 +37,10 @@ const QString correct = "Correct, press the Note Button or Middle C for a new no
 const QString answered =
     "Your answer was correct, press the Note Button or Middle C for a new note.";
 
-// The draw that asks key `key` in "Middle C and Higher" (keys 24..52).
-double draw(int key) {
-    return (key - 24 + 0.5) / 29;
-}
-
 class NameNoteTest : public LessonTest {
   protected:
-    // The window loaded, its first note (key `firstKey`) played, and activated.
-    FrmNameNote& window(int firstKey = 33) {
-        makeLessonApp(false);
-        openOutput();
-        test.random->values = {draw(firstKey)};
-        auto* w = qobject_cast<FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
-        EXPECT_NE(w, nullptr);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(w->quiz().targetNote(), firstKey);
-        w->Form_Activate();
-        test.midiOut->clear();
-        test.messageBoxes->boxes.clear();
-        return *w;
-    }
-
-    static void press(FrmNameNote& w, int key) {
-        w.PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
-        w.PanelWhite_MouseUp(key, lessons::leftButton, 0, 0, 0);
-    }
-
     void newNote(FrmNameNote& w, int key) {
-        test.random->values = {draw(key)};
+        test.random->values = {higherDraw(key)};
         w.New_Note_Button_MouseDown(lessons::leftButton, 0, 0, 0);
         w.New_Note_Button_MouseUp(lessons::leftButton, 0, 0, 0);
         ASSERT_EQ(w.quiz().targetNote(), key);
@@ -82,13 +58,11 @@ class NameNoteTest : public LessonTest {
 } // namespace
 
 TEST_F(NameNoteTest, LoadPlaysTheFirstNoteAndActivationListsTheNames) {
-    makeApp();
-    music::buildNoteNames(app->state.noteTable, app->state.notation);
-    app->output.openMidiOutput();
-    app->state.musicOn = true;
+    makeLessonApp(false);
+    openOutput();
     app->frmTitle().show();
     test.midiOut->clear();
-    test.random->values = {draw(33)};
+    test.random->values = {higherDraw(33)};
     auto* w = qobject_cast<FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
     ASSERT_NE(w, nullptr);
     for (QLabel* label : {w->lblNumGuesses, w->lblNotesGuessed, w->lblAveGuesses})
@@ -124,14 +98,14 @@ TEST_F(NameNoteTest, LoadPlaysTheFirstNoteAndActivationListsTheNames) {
 
 // The score as the quiz keeps it, in the three labels; the 100-guess message over the count.
 TEST_F(NameNoteTest, ScoreLabelsAndTheHundredGuessMessage) {
-    FrmNameNote& w = window(33);
+    FrmNameNote& w = nameNote(33);
     auto labels = [&w] {
         return std::vector<QString>{w.lblNumGuesses->text(), w.lblNotesGuessed->text(),
                                     w.lblAveGuesses->text()};
     };
-    press(w, 30);
-    press(w, 31);
-    press(w, 33);
+    click(w, 30);
+    click(w, 31);
+    click(w, 33);
     EXPECT_EQ(labels(), (std::vector<QString>{"3", "1", "0"}));
     newNote(w, 40);
     EXPECT_EQ(labels(), (std::vector<QString>{"0", "1", "3.00"}));
@@ -139,13 +113,13 @@ TEST_F(NameNoteTest, ScoreLabelsAndTheHundredGuessMessage) {
     QString countDuringMessage;
     test.messageBoxes->onShow = [&] { countDuringMessage = w.lblNumGuesses->text(); };
     for (int i = 0; i < 100; ++i)
-        press(w, 30);
+        click(w, 30);
     ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
     EXPECT_EQ(test.messageBoxes->boxes[0].caption, "Klavorin Information");
     EXPECT_EQ(test.messageBoxes->boxes[0].text.rfind("100 Guesses!  Did you know", 0), 0u);
     EXPECT_EQ(countDuringMessage, "100");
     EXPECT_EQ(w.lblNumGuesses->text(), "0");
-    press(w, 30);
+    click(w, 30);
     EXPECT_EQ(w.lblNumGuesses->text(), "1");
 
     w.menus().item("mnu_reset_score")->trigger();
@@ -154,12 +128,12 @@ TEST_F(NameNoteTest, ScoreLabelsAndTheHundredGuessMessage) {
 }
 
 TEST_F(NameNoteTest, ResetScoreLeavesTheNoteAsItWas) {
-    FrmNameNote& w = window(33);
-    press(w, 33);
+    FrmNameNote& w = nameNote(33);
+    click(w, 33);
     w.mnu_reset_score_Click();
     EXPECT_TRUE(w.quiz().noteAnswered());
     EXPECT_EQ(w.NoteLabel->text(), "A");
-    press(w, 30);
+    click(w, 30);
     EXPECT_EQ(w.lblStatus->text(), answered);
     EXPECT_EQ(w.lblNumGuesses->text(), "0");
 }
@@ -223,10 +197,10 @@ TEST_F(NameNoteTest, EachPressIsJudged) {
     };
     for (const JudgeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FrmNameNote& w = window(33);
-        test.random->values = {draw(40)};
+        FrmNameNote& w = nameNote(33);
+        test.random->values = {higherDraw(40)};
         for (int key : c.presses)
-            press(w, key);
+            click(w, key);
         EXPECT_EQ(w.lblStatus->text(), c.status);
         EXPECT_EQ(w.NoteLabel->text(), c.noteLabel);
         EXPECT_EQ(redKeys(w), c.red);
@@ -236,7 +210,7 @@ TEST_F(NameNoteTest, EachPressIsJudged) {
 }
 
 TEST_F(NameNoteTest, FlourishOnTheLowestKeysStaysValid) {
-    FrmNameNote& w = window(33);
+    FrmNameNote& w = nameNote(33);
     w.cmbRange_Click(1);
     test.random->values = {0.0};
     w.New_Note_Button_MouseDown(0, 0, 0, 0);
@@ -257,8 +231,8 @@ TEST_F(NameNoteTest, FlourishOnTheLowestKeysStaysValid) {
 }
 
 TEST_F(NameNoteTest, RevealedAnswerIsRedAndNamedButNotFound) {
-    FrmNameNote& w = window(33);
-    press(w, 30);
+    FrmNameNote& w = nameNote(33);
+    click(w, 30);
     test.midiOut->clear();
     w.help_button_MouseDown(lessons::rightButton, 0, 0, 0);
     EXPECT_TRUE(sent().empty());
@@ -268,17 +242,17 @@ TEST_F(NameNoteTest, RevealedAnswerIsRedAndNamedButNotFound) {
     EXPECT_EQ(w.lblNumGuesses->text(), "0");
 
     // A revealed Middle C is not found by pressing it: the press asks a new note.
-    FrmNameNote& c = window(24);
+    FrmNameNote& c = nameNote(24);
     c.help_button_MouseDown(lessons::middleButton, 0, 0, 0);
-    test.random->values = {draw(40)};
-    press(c, 24);
+    test.random->values = {higherDraw(40)};
+    click(c, 24);
     EXPECT_EQ(c.quiz().targetNote(), 40);
     EXPECT_EQ(c.lblNotesGuessed->text(), "0");
     EXPECT_EQ(sent(), (Messages{on(76), off(76), off(76)}));
 }
 
 TEST_F(NameNoteTest, EarButtonLeftPlaysAnyOtherButtonReveals) {
-    FrmNameNote& w = window(33);
+    FrmNameNote& w = nameNote(33);
     w.show();
     QTest::mouseClick(w.help_button, Qt::LeftButton);
     EXPECT_EQ(sent(), (Messages{on(69), off(69)}));
@@ -290,7 +264,7 @@ TEST_F(NameNoteTest, EarButtonLeftPlaysAnyOtherButtonReveals) {
     EXPECT_EQ(w.NoteLabel->text(), "");
 
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        FrmNameNote& r = window(33);
+        FrmNameNote& r = nameNote(33);
         r.show();
         QTest::mousePress(r.help_button, button);
         EXPECT_TRUE(sent().empty());
@@ -303,14 +277,14 @@ TEST_F(NameNoteTest, EarButtonLeftPlaysAnyOtherButtonReveals) {
     }
 
     // Left together with another button is no left click alone.
-    FrmNameNote& both = window(33);
+    FrmNameNote& both = nameNote(33);
     both.help_button_MouseDown(lessons::leftButton | lessons::rightButton, 0, 0, 0);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(both.NoteLabel->text(), "A");
 
     // Any button on New Note asks and sounds a new note, ended on release.
     both.show();
-    test.random->values = {draw(40)};
+    test.random->values = {higherDraw(40)};
     QTest::mousePress(both.New_Note_Button, Qt::RightButton);
     EXPECT_EQ(both.quiz().targetNote(), 40);
     EXPECT_EQ(sent(), Messages{on(76)});
@@ -322,7 +296,7 @@ TEST_F(NameNoteTest, EarButtonLeftPlaysAnyOtherButtonReveals) {
 
 // The range option and the names selected in the list are what the next draw follows.
 TEST_F(NameNoteTest, DrawsFollowTheRangeOptionAndTheSelectedNames) {
-    FrmNameNote& w = window(33);
+    FrmNameNote& w = nameNote(33);
     w.show();
     QTest::mouseClick(w.cmbRange[1], Qt::LeftButton);
     EXPECT_TRUE(w.cmbRange[1]->isChecked());
@@ -337,10 +311,10 @@ TEST_F(NameNoteTest, DrawsFollowTheRangeOptionAndTheSelectedNames) {
 }
 
 TEST_F(NameNoteTest, DeselectingEveryNameLiftsTheFilter) {
-    FrmNameNote& w = window(33);
+    FrmNameNote& w = nameNote(33);
     w.lstKey->item(6)->setSelected(true);
     w.lstKey->item(6)->setSelected(false);
-    test.random->values = {draw(25), draw(30)};
+    test.random->values = {higherDraw(25), higherDraw(30)};
     w.New_Note_Button_MouseDown(0, 0, 0, 0);
     EXPECT_EQ(w.quiz().targetNote(), 25);
 }
@@ -349,7 +323,7 @@ TEST_F(NameNoteTest, DeselectingEveryNameLiftsTheFilter) {
 // or the program ended from inside them.
 TEST_F(NameNoteTest, ClosingDuringTheFlourishStopsItAndUnloadsAfterwards) {
     useSteppingClock();
-    FrmNameNote& w = window(33);
+    FrmNameNote& w = nameNote(33);
     w.show();
     QPointer<QWidget> window(&w);
     later(w, [&w] { w.close(); });
@@ -362,7 +336,7 @@ TEST_F(NameNoteTest, ClosingDuringTheFlourishStopsItAndUnloadsAfterwards) {
     EXPECT_EQ(app->loadedLessonWindow(shell::nameNoteCode), nullptr);
 
     // Loaded afresh next time.
-    test.random->values = {draw(40)};
+    test.random->values = {higherDraw(40)};
     auto* fresh = qobject_cast<FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
     ASSERT_NE(fresh, nullptr);
     QCoreApplication::processEvents();
@@ -372,7 +346,7 @@ TEST_F(NameNoteTest, ClosingDuringTheFlourishStopsItAndUnloadsAfterwards) {
 
 TEST_F(NameNoteTest, ExitDuringTheFlourishEndsItWithoutCrashing) {
     useSteppingClock();
-    FrmNameNote& w = window(33);
+    FrmNameNote& w = nameNote(33);
     w.show();
     later(w, [&w] { w.menus().item("mnu_exit")->trigger(); });
     w.PanelWhite_MouseDown(33, lessons::leftButton, 0, 0, 0);
@@ -385,13 +359,13 @@ TEST_F(NameNoteTest, ExitDuringTheFlourishEndsItWithoutCrashing) {
 
 TEST_F(NameNoteTest, LeavingDuringMiddleCKeepsTheWindowLoaded) {
     useSteppingClock();
-    FrmNameNote& w = window(24);
+    FrmNameNote& w = nameNote(24);
     w.show();
     w.PanelWhite_MouseDown(24, lessons::leftButton, 0, 0, 0); // found
     test.midiOut->clear();
-    test.random->values = {draw(40)};
+    test.random->values = {higherDraw(40)};
     later(w, [&w] { w.menus().item("mnu_title")->trigger(); });
-    press(w, 24);
+    click(w, 24);
     EXPECT_EQ(sent(), (Messages{on(76), off(76), off(76)}));
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(app->frmTitle().isVisible());
@@ -403,37 +377,35 @@ TEST_F(NameNoteTest, LeavingDuringMiddleCKeepsTheWindowLoaded) {
 TEST_F(NameNoteTest, PressesDuringTheFlourish) {
     useSteppingClock();
     // Another key while the flourish plays: the note is already found.
-    FrmNameNote& w = window(33);
-    later(w, [&w] { press(w, 30); });
-    press(w, 33);
+    FrmNameNote& w = nameNote(33);
+    later(w, [&w] { click(w, 30); });
+    click(w, 33);
     EXPECT_EQ(w.lblNumGuesses->text(), "1");
     EXPECT_EQ(w.lblStatus->text(), answered);
     EXPECT_EQ(w.NoteLabel->text(), "A");
     EXPECT_EQ(redKeys(w), std::set<int>{33});
 
     // New Note while it plays: the flourish ends there and the new note is the one to find.
-    FrmNameNote& n = window(33);
-    test.random->values = {draw(40)};
+    FrmNameNote& n = nameNote(33);
+    test.random->values = {higherDraw(40)};
     later(n, [&n] { n.New_Note_Button_MouseDown(0, 0, 0, 0); });
-    press(n, 33);
+    click(n, 33);
     EXPECT_EQ(n.quiz().targetNote(), 40);
     EXPECT_EQ(n.quiz().answerNote(), 40);
     EXPECT_EQ(n.NoteLabel->text(), "");
     EXPECT_TRUE(redKeys(n).empty());
     EXPECT_FALSE(n.quiz().noteAnswered());
-    press(n, 40);
+    click(n, 40);
     EXPECT_EQ(n.lblStatus->text(), correct);
     EXPECT_EQ(n.lblNotesGuessed->text(), "2");
 }
 
 TEST_F(NameNoteTest, ClosingWhileTheFirstNotePlays) {
     useSteppingClock();
-    makeApp();
-    music::buildNoteNames(app->state.noteTable, app->state.notation);
-    app->output.openMidiOutput();
-    app->state.musicOn = true;
+    makeLessonApp(false);
+    openOutput();
     test.midiOut->clear();
-    test.random->values = {draw(33)};
+    test.random->values = {higherDraw(33)};
     auto* w = qobject_cast<FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
     ASSERT_NE(w, nullptr);
     w->show();
@@ -454,7 +426,7 @@ TEST_F(NameNoteTest, ClosingWhileTheFirstNotePlays) {
 // Coming back from another program or from a message box is no new activation: the filter
 // stays as the user set it. Coming from another window of the program clears it.
 TEST_F(NameNoteTest, ReturningFromOutsideKeepsTheFilter) {
-    FrmNameNote& w = window(33);
+    FrmNameNote& w = nameNote(33);
     app->frmTitle().show();
     w.show();
     QApplication::setActiveWindow(&w);

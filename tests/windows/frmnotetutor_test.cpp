@@ -9,8 +9,6 @@
 #include "shell/frmtitle.h"
 #include "shell/picturebox.h"
 
-#include "music/notetable.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +22,7 @@
 #include <set>
 
 using lessons::FrmNoteTutor;
+using testing_support::higherDraw;
 using testing_support::later;
 using testing_support::LessonTest;
 using testing_support::Messages;
@@ -38,33 +37,13 @@ const QString answered =
     "Your answer was correct, press the Note Button or Middle C for a new note.";
 const QString wrongOctave = "Correct note but it is in the wrong octave.";
 
-// The draw of the random generator that asks treble key `key` (24..52).
-double trebleDraw(int key) {
-    return (key - 24 + 0.5) / 29;
-}
-
 class NoteTutorTest : public LessonTest {
   protected:
-    FrmNoteTutor& tutor() {
-        makeLessonApp(true);
-        openOutput();
-        auto* window = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
-        EXPECT_NE(window, nullptr);
-        test.midiOut->clear();
-        return *window;
-    }
-
-    // A press and release of key k, as the keyboard reports them.
-    static void click(FrmNoteTutor& w, int key) {
-        w.PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
-        w.PanelWhite_MouseUp(key, lessons::leftButton, 0, 0, 0);
-    }
-
     // Asks treble key `key` in "Guess Note" mode; the messages of the question are dropped.
     void ask(FrmNoteTutor& w, int key) {
         if (!w.guessNoteSelected())
             w.KeyMode_Click(1);
-        test.random->values.push_back(trebleDraw(key));
+        test.random->values.push_back(higherDraw(key));
         w.New_Note_Button_MouseDown(0, 0, 0, 0);
         w.New_Note_Button_MouseUp(0, 0, 0, 0);
         ASSERT_EQ(w.quiz().targetNote(), key);
@@ -125,7 +104,7 @@ TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
         {"Middle C after the answer asks a new note",
          33,
          {33, 24},
-         {trebleDraw(40)},
+         {higherDraw(40)},
          "",
          "",
          {},
@@ -134,7 +113,7 @@ TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
         {"asked Middle C, second press asks a new note",
          24,
          {24, 24},
-         {trebleDraw(40)},
+         {higherDraw(40)},
          "",
          "",
          {},
@@ -142,7 +121,7 @@ TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
     };
     for (const GuessCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FrmNoteTutor& w = tutor();
+        FrmNoteTutor& w = noteTutor();
         ask(w, c.asked);
         for (double draw : c.laterDraws)
             test.random->values.push_back(draw);
@@ -156,7 +135,7 @@ TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
 }
 
 TEST_F(NoteTutorTest, ClefButtonSwitchesRangeAndFace) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     const QImage trebleFace = w.clef->icon().pixmap(20, 45).toImage();
     w.clef_Click();
     EXPECT_EQ(w.clef->text(), "Bass");
@@ -168,7 +147,7 @@ TEST_F(NoteTutorTest, ClefButtonSwitchesRangeAndFace) {
 }
 
 TEST_F(NoteTutorTest, GuessNoteFirstAsksTheLastKeyPlayedOrKeyZero) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     EXPECT_TRUE(w.KeyMode[0]->isChecked());
     w.KeyMode_Click(1);
     EXPECT_TRUE(w.KeyMode[1]->isChecked());
@@ -191,7 +170,7 @@ TEST_F(NoteTutorTest, GuessNoteFirstAsksTheLastKeyPlayedOrKeyZero) {
 }
 
 TEST_F(NoteTutorTest, StickyKeysKeepThePlayedKeyRedUntilSwitchedOff) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     QAction* sticky = w.menus().item("mnu_sticky_keys");
     ASSERT_NE(sticky, nullptr);
     EXPECT_TRUE(sticky->isChecked());
@@ -213,7 +192,7 @@ TEST_F(NoteTutorTest, StickyKeysKeepThePlayedKeyRedUntilSwitchedOff) {
 }
 
 TEST_F(NoteTutorTest, HearAndSeeRevealsInPlace) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     ask(w, 33);
     const int left = w.staff->noteLeft();
     w.help_button_MouseDown(0, 0, 0, 0);
@@ -233,7 +212,7 @@ TEST_F(NoteTutorTest, HearAndSeeRevealsInPlace) {
 }
 
 TEST_F(NoteTutorTest, NoteTimerRunsOnlyWhileGuessingWithAnInterval) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
     // Without the guess timer, Guess Note enables it but the interval stays 0.
     w.KeyMode_Click(1);
@@ -271,7 +250,7 @@ TEST_F(NoteTutorTest, NoteTimerRunsOnlyWhileGuessingWithAnInterval) {
 }
 
 TEST_F(NoteTutorTest, KeysOutsideTheTablesAreSafe) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     for (int key : {-1, 65, 99, -32768, 32767})
         w.PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
     EXPECT_TRUE(sent().empty());
@@ -288,7 +267,7 @@ TEST_F(NoteTutorTest, KeysOutsideTheTablesAreSafe) {
 }
 
 TEST_F(NoteTutorTest, PlayAndShowNoteWritesRedAndSoundsForItsWait) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     const double start = test.clock->now;
     EXPECT_TRUE(w.playAndShowNote(69));
     EXPECT_EQ(w.NoteLabel->text(), "A");
@@ -303,7 +282,7 @@ TEST_F(NoteTutorTest, PlayAndShowNoteWritesRedAndSoundsForItsWait) {
 // The waits run window events: the window may be closed from inside its own handlers.
 TEST_F(NoteTutorTest, ClosingDuringItsOwnWaitUnloadsOnlyAfterwards) {
     useSteppingClock();
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
     QPointer<QWidget> window(&w);
     later(w, [&w] { w.close(); });
@@ -322,14 +301,14 @@ TEST_F(NoteTutorTest, ClosingDuringItsOwnWaitUnloadsOnlyAfterwards) {
 
 TEST_F(NoteTutorTest, ClosingInsideNestedWaitsAndPressesDuringThemAreSafe) {
     useSteppingClock();
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
     w.quiz().setGuessTimer({true, 5});
     ask(w, 33);
     QPointer<QWidget> window(&w);
     // During the note's wait (which shows the answer): a key and New Note are pressed, then
     // the timer runs out, and inside the timer's own wait the close box is pressed.
-    test.random->values = {trebleDraw(40)};
+    test.random->values = {higherDraw(40)};
     later(w, [&w] {
         w.PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0);
         w.New_Note_Button_MouseDown(lessons::leftButton, 0, 0, 0);
@@ -348,7 +327,7 @@ TEST_F(NoteTutorTest, ClosingInsideNestedWaitsAndPressesDuringThemAreSafe) {
 }
 
 TEST_F(NoteTutorTest, CloseBoxShowsTheMainMenuAndUnloads) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
     w.clef_Click();
     const QImage bassFace = w.clef->icon().pixmap(25, 45).toImage();
@@ -374,7 +353,7 @@ TEST_F(NoteTutorTest, CloseBoxShowsTheMainMenuAndUnloads) {
 }
 
 TEST_F(NoteTutorTest, ActivationAndMenus) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     app->frmTitle().show();
     w.show();
     w.Form_Activate();
@@ -413,7 +392,7 @@ TEST_F(NoteTutorTest, LargeFontsLowerTheClefs) {
 
 // Real mouse events on the keys and buttons inside the window.
 TEST_F(NoteTutorTest, MouseOnTheKeyboardAndButtons) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
     QWidget* middleC = w.findChild<QWidget*>("PanelWhite_24");
     ASSERT_NE(middleC, nullptr);
@@ -427,7 +406,7 @@ TEST_F(NoteTutorTest, MouseOnTheKeyboardAndButtons) {
 
     // Any mouse button asks a new note and ends it on release.
     test.midiOut->clear();
-    test.random->values = {trebleDraw(33)};
+    test.random->values = {higherDraw(33)};
     QTest::mousePress(w.New_Note_Button, Qt::MiddleButton);
     EXPECT_EQ(sent(), Messages{on(69)});
     EXPECT_TRUE(w.New_Note_Button->isDown());

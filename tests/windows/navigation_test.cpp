@@ -1,7 +1,7 @@
 // Moving between the main menu, Note Tutor and Name That Note: which windows are visible and
 // which one is current after each View item, menu label and close box, and the sound switch
 // that each window carries on its own.
-#include "support/apptestbase.h"
+#include "support/lessontestbase.h"
 
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
@@ -12,8 +12,6 @@
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 
-#include "music/notetable.h"
-
 #include <QApplication>
 
 #include <functional>
@@ -22,6 +20,7 @@
 #include <string>
 
 using testing_support::AppTest;
+using testing_support::LessonTest;
 
 namespace {
 
@@ -48,13 +47,11 @@ class ShowSpy : public QObject {
     std::function<std::set<std::string>()> visible_;
 };
 
-class NavigationTest : public AppTest {
+class NavigationTest : public LessonTest {
   protected:
     NavigationTest() {
-        makeApp();
-        music::buildNoteNames(app->state.noteTable, app->state.notation);
-        app->output.openMidiOutput();
-        app->state.musicOn = true;
+        makeLessonApp(false);
+        openOutput();
         app->frmTitle().show();
         settle();
     }
