@@ -105,7 +105,9 @@ FrmNameNote::FrmNameNote(shell::App& app)
     setObjectName(QStringLiteral("frmNameNote"));
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
-    shell::applyLayout(client, controls, app_.state.largeFonts);
+    [[maybe_unused]] const QStringList unplaced =
+        shell::applyLayout(client, controls, app_.state.largeFonts);
+    Q_ASSERT(unplaced.isEmpty()); // every control of the table was created
     // Six names to a row: all twelve in view at once, in keyboard order.
     lstKey->setGridSize(QSize((lstKey->width() - 2 * lstKey->frameWidth()) / 6,
                               (lstKey->height() - 2 * lstKey->frameWidth()) / 2));
@@ -116,7 +118,14 @@ FrmNameNote::FrmNameNote(shell::App& app)
 FrmNameNote::~FrmNameNote() = default;
 
 void FrmNameNote::createControls() {
-    // Above the keyboard: the two buttons, the name of the note, the verdict and Orvin.
+    createTopRow();
+    Panel3D3 = new PianoKeyboard(keyboardWidth, client);
+    createSettings();
+    createScore();
+}
+
+// Above the keyboard: the two buttons, the name of the note, the verdict and Orvin.
+void FrmNameNote::createTopRow() {
     help_button = new QToolButton(client);
     help_button->setObjectName(QStringLiteral("help_button"));
     help_button->setText(tr("Hear Note"));
@@ -144,10 +153,10 @@ void FrmNameNote::createControls() {
     imgOrvin->setObjectName(QStringLiteral("imgOrvin"));
     imgOrvin->setToolTip(tr("Well done!"));
     imgOrvin->hide();
+}
 
-    Panel3D3 = new PianoKeyboard(keyboardWidth, client);
-
-    // Below the keyboard: the range and the note-name filter, then the score.
+// Below the keyboard: the range and the note-name filter.
+void FrmNameNote::createSettings() {
     auto* rangeBox = new QGroupBox(tr("Range To Generate Notes"), client);
     rangeBox->setObjectName(QStringLiteral("rangeBox"));
     const QString rangeCaptions[3] = {tr("Middle C and Higher"), tr("Middle C and Lower"),
@@ -169,8 +178,10 @@ void FrmNameNote::createControls() {
     lstKey->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstKey->setToolTip(tr("Select names to hear only those notes; select none for all notes."));
     filterBox->setFocusProxy(lstKey);
+}
 
-    // The score: three tiles, each a caption over its number.
+// The score: three tiles, each a caption over its number.
+void FrmNameNote::createScore() {
     const QString scoreCaptions[3] = {tr("Number of Guesses for this Note"),
                                       tr("Number of Notes Guessed"),
                                       tr("Average Number of Guesses")};

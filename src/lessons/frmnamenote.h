@@ -68,6 +68,9 @@ class FrmNameNote : public LessonWindow {
 
   private:
     void createControls();
+    void createTopRow();
+    void createSettings();
+    void createScore();
     void connectControls();
     // Shows and plays what a step of the quiz says, and runs the sequences it asks for.
     void render(const NameNoteQuiz::Step& step);

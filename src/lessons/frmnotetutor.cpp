@@ -74,7 +74,9 @@ FrmNoteTutor::FrmNoteTutor(shell::App& app)
     setObjectName(QStringLiteral("frmNoteTutor"));
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
-    shell::applyLayout(client, controls, app_.state.largeFonts);
+    [[maybe_unused]] const QStringList unplaced =
+        shell::applyLayout(client, controls, app_.state.largeFonts);
+    Q_ASSERT(unplaced.isEmpty()); // every control of the table was created
     connectControls();
     adjustSize(); // the size to centre, menu bar included
     Form_Load();
