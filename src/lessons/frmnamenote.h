@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lessons/lessonwindow.h"
+#include "lessons/namenotequiz.h"
 
 #include <array>
 
@@ -19,14 +20,6 @@ class PictureBox;
 namespace lessons {
 
 class PianoKeyboard;
-
-// The "#,###.00" look: thousands separated by commas, two decimals rounded half away from
-// zero, and no zero before the point (0 gives ".00", 1234.5 gives "1,234.50").
-QString formatAverage(double value);
-
-// The number at the start of a caption, as the score labels are read back: leading blanks, an
-// optional sign and the digits up to the first other character; 0 when there are none.
-int captionValue(const QString& caption);
 
 class FrmNameNote : public LessonWindow {
     Q_OBJECT
@@ -50,15 +43,8 @@ class FrmNameNote : public LessonWindow {
     void mnu_title_Click();
     void mnu_note_tutor_Click();
 
-    bool isAnswerNote(int key) const;
-    void showNoteName(int key, bool show);
-    void foldNoteScore();
-
-    int targetNote = 0;
-    int answerNote = 0;
-    bool noteAnswered = false;
-    // Guesses of every found note so far; saturates rather than overflowing.
-    int totalGuesses = 0;
+    bool isAnswerNote(int key) const { return quiz_.isAnswerNote(key); }
+    const NameNoteQuiz& quiz() const { return quiz_; }
 
     QWidget* client;
     QToolButton* help_button;
@@ -81,18 +67,21 @@ class FrmNameNote : public LessonWindow {
     bool waitCut() const override;
 
   private:
-    enum class Verdict { right, wrong };
-    void drawNote();
-    void correctAnswer(int key);
-    void middleCSequence();
+    void createControls();
+    void createTopRow();
+    void createSettings();
+    void createScore();
+    void connectControls();
+    // Shows and plays what a step of the quiz says, and runs the sequences it asks for.
+    void render(const NameNoteQuiz::Step& step);
+    void showScore();
+    NameNoteQuiz::NameFilter nameFilter() const;
     void playFirstNote();
-    void showVerdict(const QString& text, Verdict verdict);
-    QString keyName(int key) const;
+    void middleCSequence();
+    // Six notes rising by semitones to the found key, which then turns red and is named.
+    void playFlourish(int key);
 
-    // Counts the draws, so that a wait can tell that a new note was asked meanwhile.
-    int drawCount_ = 0;
-    // The window lost the focus to another program or to a message box: getting it back is
-    // no new activation, so the note-name filter stays as the user set it.
+    NameNoteQuiz quiz_;
 };
 
 } // namespace lessons

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lessons/lessonwindow.h"
+#include "lessons/notetutorquiz.h"
 
 #include <array>
 #include <bitset>
@@ -21,12 +22,6 @@ namespace lessons {
 
 class PianoKeyboard;
 class StaffDisplay;
-
-// What the guess-timer window sets: "Guess Timer On" and the time allowed for a guess.
-struct GuessTimerSetting {
-    bool guessTimerOn = false;
-    int guessTimeSeconds = 0;
-};
 
 class FrmNoteTutor : public LessonWindow {
     Q_OBJECT
@@ -58,22 +53,17 @@ class FrmNoteTutor : public LessonWindow {
     void mnu_sticky_keys_Click();
     void mnu_guess_Click();
 
-    bool isShownNote(int key) const;
+    bool isShownNote(int key) const { return quiz_.isShownNote(key); }
     // Writes, reddens and sounds MIDI note `note` for 0.3 s. False when the window was closed
     // during the wait: the caller must return at once.
     bool playAndShowNote(int note);
 
-    bool guessNoteSelected() const;
-    bool stickyKeys();
+    bool guessNoteSelected() const { return quiz_.guessNote(); }
+    bool stickyKeys() const { return quiz_.stickyKeys(); }
+    int noteTimerInterval() const { return quiz_.timerInterval(); }
+    bool noteTimerEnabled() const { return quiz_.timerEnabled(); }
 
-    // The timer runs only while its interval is non-zero and it is enabled.
-    void setNoteTimerInterval(int milliseconds);
-    void setNoteTimerEnabled(bool enabled);
-    int noteTimerInterval() const { return noteTimerInterval_; }
-    bool noteTimerEnabled() const { return noteTimerEnabled_; }
-
-    int targetNote = 0;
-    GuessTimerSetting guessTimer;
+    NoteTutorQuiz& quiz() { return quiz_; }
 
     QWidget* client;
     StaffDisplay* staff;
@@ -94,14 +84,13 @@ class FrmNoteTutor : public LessonWindow {
     void switchTo(int targetCode, bool hideFirst) override;
 
   private:
-    enum class Verdict { right, nearly, wrong };
-    void showVerdict(const QString& text, Verdict verdict);
-    void setClefFace(bool treble);
-    void startGuessTimer();
-    QString keyName(int key) const;
+    void createControls();
+    void connectControls();
+    // Shows and plays what a step of the quiz says.
+    void render(const NoteTutorQuiz::Step& step);
+    void showClef();
 
-    int noteTimerInterval_ = 0;
-    bool noteTimerEnabled_ = false;
+    NoteTutorQuiz quiz_;
     std::bitset<65> keyCursorSet_;
 };
 

@@ -41,4 +41,43 @@ void LessonTest::openOutput() {
     app->state.musicOn = true;
 }
 
+lessons::FrmNoteTutor& LessonTest::noteTutor() {
+    makeLessonApp(true);
+    openOutput();
+    return loadNoteTutor();
+}
+
+lessons::FrmNameNote& LessonTest::nameNote(int firstKey) {
+    makeLessonApp(false);
+    openOutput();
+    return loadNameNote(firstKey);
+}
+
+lessons::FrmNoteTutor& LessonTest::loadNoteTutor() {
+    auto* window = qobject_cast<lessons::FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+    EXPECT_NE(window, nullptr);
+    test.midiOut->clear();
+    return *window;
+}
+
+lessons::FrmNameNote& LessonTest::loadNameNote(int firstKey) {
+    test.random->values = {higherDraw(firstKey)};
+    auto* window = qobject_cast<lessons::FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
+    EXPECT_NE(window, nullptr);
+    QCoreApplication::processEvents(); // the first note
+    EXPECT_EQ(window->quiz().targetNote(), firstKey);
+    window->Form_Activate();
+    test.midiOut->clear();
+    test.messageBoxes->boxes.clear();
+    return *window;
+}
+
+std::set<int> LessonTest::redKeys(const lessons::PianoKeyboard& keyboard) {
+    std::set<int> keys;
+    for (int k = 0; k < lessons::PianoKeyboard::keyCount; ++k)
+        if (keyboard.keyColour(k) == red)
+            keys.insert(k);
+    return keys;
+}
+
 } // namespace testing_support

@@ -4,6 +4,8 @@
 
 #include "support/apptestbase.h"
 
+#include "lessons/frmnamenote.h"
+#include "lessons/frmnotetutor.h"
 #include "lessons/pianokeyboard.h"
 
 #include <QColor>
@@ -37,6 +39,12 @@ class SteppingClock final : public platform::Clock {
     void sleepMilliseconds(int ms) override { now += ms / 1000.0; }
 };
 
+// The draw of the random generator that asks key `key` of 24..52: a treble note in the Note
+// Tutor, "Middle C and Higher" in Name That Note.
+constexpr double higherDraw(int key) {
+    return (key - 24 + 0.5) / 29;
+}
+
 class LessonTest : public AppTest {
   protected:
     void useSteppingClock();
@@ -45,14 +53,26 @@ class LessonTest : public AppTest {
     // Opens the MIDI output with music on.
     void openOutput();
 
+    // A fresh App with sound and the Note Tutor loaded; nothing sent yet.
+    lessons::FrmNoteTutor& noteTutor();
+    // Name That Note loaded with its first note (key `firstKey`) played, and activated; nothing
+    // sent or shown yet.
+    lessons::FrmNameNote& nameNote(int firstKey = 33);
+    // The same windows in the App as it is.
+    lessons::FrmNoteTutor& loadNoteTutor();
+    lessons::FrmNameNote& loadNameNote(int firstKey);
+
     Messages sent() const { return test.midiOut->messages(); }
 
+    // A press and release of key `key`, as the keyboard reports them.
+    template <typename Window> static void click(Window& w, int key) {
+        w.PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
+        w.PanelWhite_MouseUp(key, lessons::leftButton, 0, 0, 0);
+    }
+
+    static std::set<int> redKeys(const lessons::PianoKeyboard& keyboard);
     template <typename Window> static std::set<int> redKeys(const Window& w) {
-        std::set<int> keys;
-        for (int k = 0; k < lessons::PianoKeyboard::keyCount; ++k)
-            if (w.Panel3D3->keyColour(k) == red)
-                keys.insert(k);
-        return keys;
+        return redKeys(*w.Panel3D3);
     }
 };
 

@@ -59,9 +59,12 @@ class RecordingMessageBoxes final : public platform::MessageBoxes {
         platform::MessageIcon icon;
     };
     std::vector<Box> boxes;
+    std::function<void()> onShow; // runs while the box would be up
     void show(const std::string& text, const std::string& caption,
               platform::MessageIcon icon) override {
         boxes.push_back({text, caption, icon});
+        if (onShow)
+            onShow();
     }
 };
 

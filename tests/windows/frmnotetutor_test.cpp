@@ -9,8 +9,6 @@
 #include "shell/frmtitle.h"
 #include "shell/picturebox.h"
 
-#include "music/notetable.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +22,7 @@
 #include <set>
 
 using lessons::FrmNoteTutor;
+using testing_support::higherDraw;
 using testing_support::later;
 using testing_support::LessonTest;
 using testing_support::Messages;
@@ -38,36 +37,16 @@ const QString answered =
     "Your answer was correct, press the Note Button or Middle C for a new note.";
 const QString wrongOctave = "Correct note but it is in the wrong octave.";
 
-// The draw of the random generator that asks treble key `key` (24..52).
-double trebleDraw(int key) {
-    return (key - 24 + 0.5) / 29;
-}
-
 class NoteTutorTest : public LessonTest {
   protected:
-    FrmNoteTutor& tutor() {
-        makeLessonApp(true);
-        openOutput();
-        auto* window = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
-        EXPECT_NE(window, nullptr);
-        test.midiOut->clear();
-        return *window;
-    }
-
-    // A press and release of key k, as the keyboard reports them.
-    static void click(FrmNoteTutor& w, int key) {
-        w.PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
-        w.PanelWhite_MouseUp(key, lessons::leftButton, 0, 0, 0);
-    }
-
     // Asks treble key `key` in "Guess Note" mode; the messages of the question are dropped.
     void ask(FrmNoteTutor& w, int key) {
         if (!w.guessNoteSelected())
             w.KeyMode_Click(1);
-        test.random->values.push_back(trebleDraw(key));
+        test.random->values.push_back(higherDraw(key));
         w.New_Note_Button_MouseDown(0, 0, 0, 0);
         w.New_Note_Button_MouseUp(0, 0, 0, 0);
-        ASSERT_EQ(w.targetNote, key);
+        ASSERT_EQ(w.quiz().targetNote(), key);
         test.midiOut->clear();
     }
 };
@@ -125,7 +104,7 @@ TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
         {"Middle C after the answer asks a new note",
          33,
          {33, 24},
-         {trebleDraw(40)},
+         {higherDraw(40)},
          "",
          "",
          {},
@@ -134,7 +113,7 @@ TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
         {"asked Middle C, second press asks a new note",
          24,
          {24, 24},
-         {trebleDraw(40)},
+         {higherDraw(40)},
          "",
          "",
          {},
@@ -142,7 +121,7 @@ TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
     };
     for (const GuessCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FrmNoteTutor& w = tutor();
+        FrmNoteTutor& w = noteTutor();
         ask(w, c.asked);
         for (double draw : c.laterDraws)
             test.random->values.push_back(draw);
@@ -155,44 +134,8 @@ TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
     }
 }
 
-TEST_F(NoteTutorTest, NewNotesCoverTheirClefRangeAndNeverAskB3) {
-    FrmNoteTutor& w = tutor();
-    EXPECT_EQ(w.clef->text(), "Treble");
-    struct Range {
-        int first, last;
-    };
-    for (const Range range : {Range{24, 52}, Range{0, 22}}) {
-        SCOPED_TRACE(range.first);
-        std::set<int> asked;
-        std::vector<double> draws{0.0, 0.999999};
-        for (int i = 0; i < 1000; ++i)
-            draws.push_back(i / 1000.0);
-        for (double r : draws) {
-            test.midiOut->clear();
-            test.random->values = {r};
-            w.New_Note_Button_MouseDown(0, 0, 0, 0);
-            const int key = w.targetNote;
-            ASSERT_GE(key, range.first) << r;
-            ASSERT_LE(key, range.last) << r;
-            ASSERT_EQ(key, range.first +
-                               static_cast<int>(std::floor(r * (range.last - range.first + 1))))
-                << r;
-            ASSERT_EQ(sent(), Messages{on(key + 36)});
-            ASSERT_EQ(w.staff->shownNote(), key);
-            asked.insert(key);
-        }
-        EXPECT_EQ(asked.size(), static_cast<size_t>(range.last - range.first + 1));
-        EXPECT_EQ(asked.count(23), 0u);
-        w.clef_Click();
-    }
-    EXPECT_EQ(w.clef->text(), "Treble"); // clicked twice
-    EXPECT_EQ(app->state.clefSetting, 0);
-    EXPECT_EQ(test.random->reseeds, 2 * 1002);
-    EXPECT_TRUE(w.NoteLabel->text().isEmpty());
-}
-
 TEST_F(NoteTutorTest, ClefButtonSwitchesRangeAndFace) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     const QImage trebleFace = w.clef->icon().pixmap(20, 45).toImage();
     w.clef_Click();
     EXPECT_EQ(w.clef->text(), "Bass");
@@ -200,22 +143,11 @@ TEST_F(NoteTutorTest, ClefButtonSwitchesRangeAndFace) {
     EXPECT_NE(w.clef->icon().pixmap(20, 45).toImage(), trebleFace);
     test.random->values = {0.999999};
     w.New_Note_Button_MouseDown(0, 0, 0, 0);
-    EXPECT_EQ(w.targetNote, 22);
-}
-
-TEST_F(NoteTutorTest, FaultyRandomDrawsStayInTheClefRange) {
-    FrmNoteTutor& w = tutor();
-    for (double r : {1.0, 7.5, -0.25, std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity()}) {
-        test.random->values = {r};
-        w.New_Note_Button_MouseDown(0, 0, 0, 0);
-        EXPECT_GE(w.targetNote, 24) << r;
-        EXPECT_LE(w.targetNote, 52) << r;
-    }
+    EXPECT_EQ(w.quiz().targetNote(), 22);
 }
 
 TEST_F(NoteTutorTest, GuessNoteFirstAsksTheLastKeyPlayedOrKeyZero) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     EXPECT_TRUE(w.KeyMode[0]->isChecked());
     w.KeyMode_Click(1);
     EXPECT_TRUE(w.KeyMode[1]->isChecked());
@@ -238,7 +170,7 @@ TEST_F(NoteTutorTest, GuessNoteFirstAsksTheLastKeyPlayedOrKeyZero) {
 }
 
 TEST_F(NoteTutorTest, StickyKeysKeepThePlayedKeyRedUntilSwitchedOff) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     QAction* sticky = w.menus().item("mnu_sticky_keys");
     ASSERT_NE(sticky, nullptr);
     EXPECT_TRUE(sticky->isChecked());
@@ -260,7 +192,7 @@ TEST_F(NoteTutorTest, StickyKeysKeepThePlayedKeyRedUntilSwitchedOff) {
 }
 
 TEST_F(NoteTutorTest, HearAndSeeRevealsInPlace) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     ask(w, 33);
     const int left = w.staff->noteLeft();
     w.help_button_MouseDown(0, 0, 0, 0);
@@ -280,14 +212,14 @@ TEST_F(NoteTutorTest, HearAndSeeRevealsInPlace) {
 }
 
 TEST_F(NoteTutorTest, NoteTimerRunsOnlyWhileGuessingWithAnInterval) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
     // Without the guess timer, Guess Note enables it but the interval stays 0.
     w.KeyMode_Click(1);
     EXPECT_TRUE(w.noteTimerEnabled());
     EXPECT_FALSE(w.NoteTimer->isActive());
 
-    w.guessTimer = {true, 5};
+    w.quiz().setGuessTimer({true, 5});
     ask(w, 33);
     EXPECT_TRUE(w.NoteTimer->isActive());
     EXPECT_EQ(w.NoteTimer->interval(), 5000);
@@ -318,7 +250,7 @@ TEST_F(NoteTutorTest, NoteTimerRunsOnlyWhileGuessingWithAnInterval) {
 }
 
 TEST_F(NoteTutorTest, KeysOutsideTheTablesAreSafe) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     for (int key : {-1, 65, 99, -32768, 32767})
         w.PanelWhite_MouseDown(key, lessons::leftButton, 0, 0, 0);
     EXPECT_TRUE(sent().empty());
@@ -335,7 +267,7 @@ TEST_F(NoteTutorTest, KeysOutsideTheTablesAreSafe) {
 }
 
 TEST_F(NoteTutorTest, PlayAndShowNoteWritesRedAndSoundsForItsWait) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     const double start = test.clock->now;
     EXPECT_TRUE(w.playAndShowNote(69));
     EXPECT_EQ(w.NoteLabel->text(), "A");
@@ -350,7 +282,7 @@ TEST_F(NoteTutorTest, PlayAndShowNoteWritesRedAndSoundsForItsWait) {
 // The waits run window events: the window may be closed from inside its own handlers.
 TEST_F(NoteTutorTest, ClosingDuringItsOwnWaitUnloadsOnlyAfterwards) {
     useSteppingClock();
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
     QPointer<QWidget> window(&w);
     later(w, [&w] { w.close(); });
@@ -369,14 +301,14 @@ TEST_F(NoteTutorTest, ClosingDuringItsOwnWaitUnloadsOnlyAfterwards) {
 
 TEST_F(NoteTutorTest, ClosingInsideNestedWaitsAndPressesDuringThemAreSafe) {
     useSteppingClock();
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
-    w.guessTimer = {true, 5};
+    w.quiz().setGuessTimer({true, 5});
     ask(w, 33);
     QPointer<QWidget> window(&w);
     // During the note's wait (which shows the answer): a key and New Note are pressed, then
     // the timer runs out, and inside the timer's own wait the close box is pressed.
-    test.random->values = {trebleDraw(40)};
+    test.random->values = {higherDraw(40)};
     later(w, [&w] {
         w.PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0);
         w.New_Note_Button_MouseDown(lessons::leftButton, 0, 0, 0);
@@ -388,29 +320,40 @@ TEST_F(NoteTutorTest, ClosingInsideNestedWaitsAndPressesDuringThemAreSafe) {
     EXPECT_FALSE(window.isNull()); // still loaded: its handlers were running
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.NoteTimer->isActive());
-    EXPECT_EQ(w.targetNote, 40);
+    EXPECT_EQ(w.quiz().targetNote(), 40);
     EXPECT_EQ(sent(), (Messages{on(69), on(76), on(76), off(76), off(76)}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(NoteTutorTest, CloseBoxShowsTheMainMenuAndUnloads) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
     w.clef_Click();
+    const QImage bassFace = w.clef->icon().pixmap(25, 45).toImage();
     QPointer<QWidget> window(&w);
     w.close();
     EXPECT_TRUE(app->frmTitle().isVisible());
     EXPECT_FALSE(w.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+
+    // Loaded again, the button shows the clef that new notes are asked in.
     auto* fresh = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
     ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(app->state.clefSetting, 1);
+    EXPECT_EQ(fresh->clef->text(), "Bass");
+    EXPECT_EQ(fresh->clef->icon().pixmap(25, 45).toImage(), bassFace);
+    test.random->values = {0.999999};
+    fresh->New_Note_Button_MouseDown(0, 0, 0, 0);
+    EXPECT_EQ(fresh->quiz().targetNote(), 22);
+    fresh->clef_Click();
     EXPECT_EQ(fresh->clef->text(), "Treble");
+    EXPECT_EQ(app->state.clefSetting, 0);
 }
 
 TEST_F(NoteTutorTest, ActivationAndMenus) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     app->frmTitle().show();
     w.show();
     w.Form_Activate();
@@ -449,7 +392,7 @@ TEST_F(NoteTutorTest, LargeFontsLowerTheClefs) {
 
 // Real mouse events on the keys and buttons inside the window.
 TEST_F(NoteTutorTest, MouseOnTheKeyboardAndButtons) {
-    FrmNoteTutor& w = tutor();
+    FrmNoteTutor& w = noteTutor();
     w.show();
     QWidget* middleC = w.findChild<QWidget*>("PanelWhite_24");
     ASSERT_NE(middleC, nullptr);
@@ -463,7 +406,7 @@ TEST_F(NoteTutorTest, MouseOnTheKeyboardAndButtons) {
 
     // Any mouse button asks a new note and ends it on release.
     test.midiOut->clear();
-    test.random->values = {trebleDraw(33)};
+    test.random->values = {higherDraw(33)};
     QTest::mousePress(w.New_Note_Button, Qt::MiddleButton);
     EXPECT_EQ(sent(), Messages{on(69)});
     EXPECT_TRUE(w.New_Note_Button->isDown());

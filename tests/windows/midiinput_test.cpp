@@ -23,7 +23,6 @@ using testing_support::LessonTest;
 using testing_support::Messages;
 using testing_support::off;
 using testing_support::on;
-using testing_support::red;
 
 namespace {
 
@@ -53,11 +52,10 @@ class MidiInputTest : public LessonTest {
     // The Note Tutor in "Play Keyboard" mode, activated and so listening.
     FrmNoteTutor& tutor() {
         startApp();
-        auto* window = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
-        EXPECT_NE(window, nullptr);
-        window->Form_Activate();
+        FrmNoteTutor& window = loadNoteTutor();
+        window.Form_Activate();
         test.midiOut->clear();
-        return *window;
+        return window;
     }
 
     // Sends from the backend's thread, then lets the window events run.
@@ -68,14 +66,6 @@ class MidiInputTest : public LessonTest {
     static void settle() {
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
-    }
-
-    static std::set<int> redKeys(const lessons::PianoKeyboard& keyboard) {
-        std::set<int> keys;
-        for (int k = 0; k < lessons::PianoKeyboard::keyCount; ++k)
-            if (keyboard.keyColour(k) == red)
-                keys.insert(k);
-        return keys;
     }
 };
 
@@ -307,13 +297,8 @@ TEST_F(MidiInputTest, AClosedInputOrAGoneWindowGetsNothing) {
 
 TEST_F(MidiInputTest, NameThatNoteGetsTheKeysWhileItIsActive) {
     startApp();
-    test.random->values = {(33 - 24 + 0.5) / 29}; // the first note asks A4, key 33
-    auto* w = qobject_cast<lessons::FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
-    ASSERT_NE(w, nullptr);
-    settle();
-    w->Form_Activate();
+    lessons::FrmNameNote* w = &loadNameNote(33);
     ASSERT_EQ(test.midiIn->opens.back().instance, shell::nameNoteCode);
-    test.midiOut->clear();
 
     play({msg(0x90, 60, 64)});
     EXPECT_TRUE(w->lblStatus->text().startsWith("That is not the correct key"))

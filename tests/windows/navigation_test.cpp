@@ -1,7 +1,7 @@
 // Moving between the main menu, Note Tutor and Name That Note: which windows are visible and
 // which one is current after each View item, menu label and close box, and the sound switch
 // that each window carries on its own.
-#include "support/apptestbase.h"
+#include "support/lessontestbase.h"
 
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
@@ -12,8 +12,6 @@
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 
-#include "music/notetable.h"
-
 #include <QApplication>
 
 #include <functional>
@@ -22,6 +20,7 @@
 #include <string>
 
 using testing_support::AppTest;
+using testing_support::LessonTest;
 
 namespace {
 
@@ -48,13 +47,11 @@ class ShowSpy : public QObject {
     std::function<std::set<std::string>()> visible_;
 };
 
-class NavigationTest : public AppTest {
+class NavigationTest : public LessonTest {
   protected:
     NavigationTest() {
-        makeApp();
-        music::buildNoteNames(app->state.noteTable, app->state.notation);
-        app->output.openMidiOutput();
-        app->state.musicOn = true;
+        makeLessonApp(false);
+        openOutput();
         app->frmTitle().show();
         settle();
     }
@@ -177,7 +174,7 @@ TEST_F(NavigationTest, CloseBoxesShowTheMainMenuAndUnload) {
     app->frmTitle().Label5_Click(0);
     settle();
     ASSERT_NE(nameNote(), nullptr);
-    EXPECT_EQ(nameNote()->targetNote, 40);
+    EXPECT_EQ(nameNote()->quiz().targetNote(), 40);
     expectShown({"frmNameNote"}, shell::nameNoteCode);
 }
 
@@ -218,7 +215,7 @@ TEST_F(NavigationTest, EachWindowKeepsItsOwnMusicMark) {
     EXPECT_TRUE(mark(&nn)); // still checked while the sound is off
     EXPECT_FALSE(app->state.musicOn);
     test.midiOut->clear();
-    ASSERT_NE(nn.targetNote, 30);
+    ASSERT_NE(nn.quiz().targetNote(), 30);
     nn.PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0); // a wrong key, unheard
     EXPECT_TRUE(test.midiOut->messages().empty());
 

@@ -1,0 +1,52 @@
+// What the keyboard quizzes share: Middle C's role, the verdict texts and the random key draw.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Random;
+}
+
+namespace lessons {
+
+// After a correct answer, Middle C asks a new note.
+constexpr int middleCKey = 24;
+
+// The keys of the on-screen keyboard, 0 to 64.
+constexpr bool isKeyIndex(int key) {
+    return key >= 0 && key < 65;
+}
+
+// A verdict line: its text and how it reads.
+struct Verdict {
+    enum class Kind { right, nearly, wrong };
+    std::string text;
+    Kind kind = Kind::right;
+    bool operator==(const Verdict&) const = default;
+};
+
+namespace verdicts {
+inline constexpr std::string_view correct =
+    "Correct, press the Note Button or Middle C for a new note!";
+inline constexpr std::string_view answered =
+    "Your answer was correct, press the Note Button or Middle C for a new note.";
+inline constexpr std::string_view wrongOctave = "Correct note but it is in the wrong octave.";
+
+Verdict right(std::string_view text);
+// "That is not the correct key, you pressed '<name>'", with or without a closing full stop.
+Verdict wrongKey(std::string_view pressedName, bool fullStop);
+} // namespace verdicts
+
+// Keys firstKey .. firstKey + keyCount - 1.
+struct KeyRange {
+    int firstKey;
+    int keyCount;
+};
+
+// Re-seeds from the clock and draws a key of `range` with equal chance; a faulty generator
+// value counts as 0, so the key never leaves the range.
+int drawKey(platform::Random& random, KeyRange range);
+
+} // namespace lessons

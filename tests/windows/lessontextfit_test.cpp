@@ -1,0 +1,105 @@
+// Every text of the Note Tutor and Name That Note fits its box: each verdict, every note name
+// of both notations and the longest score, with the desktop's font and with an 11-point one,
+// in the small- and large-font layouts.
+#include "support/lessontestbase.h"
+#include "support/textfit.h"
+
+#include "lessons/frmnamenote.h"
+#include "lessons/frmnotetutor.h"
+#include "lessons/quizrules.h"
+
+#include "music/notetable.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <functional>
+
+using testing_support::LessonTest;
+using testing_support::textFitsProblems;
+
+namespace {
+
+// Every text a verdict line can show, a wrong key named in either notation.
+QStringList verdictTexts() {
+    QStringList texts = {QString::fromUtf8(lessons::verdicts::correct.data()),
+                         QString::fromUtf8(lessons::verdicts::answered.data()),
+                         QString::fromUtf8(lessons::verdicts::wrongOctave.data())};
+    for (int notation : {music::standardNotation, music::solfeggioNotation})
+        for (int pc = 0; pc < 12; ++pc)
+            for (bool fullStop : {false, true})
+                texts << QString::fromStdString(
+                    lessons::verdicts::wrongKey(music::pitchClassName(pc, notation), fullStop)
+                        .text);
+    return texts;
+}
+
+QStringList noteNames() {
+    QStringList names;
+    for (int notation : {music::standardNotation, music::solfeggioNotation})
+        for (int pc = 0; pc < 12; ++pc)
+            names << QString::fromUtf8(music::pitchClassName(pc, notation).data());
+    return names;
+}
+
+class LessonTextFitTest : public LessonTest,
+                          public ::testing::WithParamInterface<std::tuple<double, int>> {
+  protected:
+    void SetUp() override {
+        savedFont_ = QApplication::font();
+        const double desktopPoints = std::get<0>(GetParam());
+        if (desktopPoints > 0) {
+            QFont desktop = savedFont_;
+            desktop.setPointSizeF(desktopPoints);
+            QApplication::setFont(desktop);
+        }
+        makeLessonApp(true);
+        app->state.largeFonts = std::get<1>(GetParam());
+    }
+    void TearDown() override { QApplication::setFont(savedFont_); }
+
+    // Shows each text in `label` and collects what does not fit in the whole window.
+    static std::string problemsWith(QWidget& window, QLabel* label, const QStringList& texts) {
+        QStringList problems;
+        for (const QString& text : texts) {
+            label->setText(text);
+            problems << textFitsProblems(&window);
+        }
+        problems.removeDuplicates();
+        return problems.join(QLatin1Char('\n')).toStdString();
+    }
+
+  private:
+    QFont savedFont_;
+};
+
+} // namespace
+
+TEST_P(LessonTextFitTest, NoteTutor) {
+    auto* w = qobject_cast<lessons::FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(problemsWith(*w, w->lblMessage, verdictTexts()), "");
+    EXPECT_EQ(problemsWith(*w, w->NoteLabel, noteNames()), "");
+    w->clef_Click(); // the bass face
+    EXPECT_EQ(textFitsProblems(w).join(QLatin1Char('\n')).toStdString(), "");
+    w->clef_Click();
+}
+
+TEST_P(LessonTextFitTest, NameThatNote) {
+    auto* w = qobject_cast<lessons::FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(problemsWith(*w, w->lblStatus, verdictTexts()), "");
+    EXPECT_EQ(problemsWith(*w, w->NoteLabel, noteNames()), "");
+    // At most 100 guesses count for a note, so the average stays below 100.01.
+    EXPECT_EQ(problemsWith(*w, w->lblNumGuesses, {"100"}), "");
+    EXPECT_EQ(problemsWith(*w, w->lblNotesGuessed, {"99,999", "99999"}), "");
+    EXPECT_EQ(problemsWith(*w, w->lblAveGuesses, {"100.00"}), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopFontsAndLayouts, LessonTextFitTest,
+                         ::testing::Combine(::testing::Values(0.0, 11.0), ::testing::Values(0, 1)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) > 0 ? "Desktop11pt"
+                                                                            : "DesktopFont") +
+                                    (std::get<1>(info.param) ? "LargeFonts" : "SmallFonts");
+                         });
