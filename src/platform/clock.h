@@ -12,6 +12,8 @@ class Clock {
     virtual void processEventsFor(double maxSeconds) = 0;
     // Sleeps without processing window events.
     virtual void sleepMilliseconds(int ms) = 0;
+    // Sleeps while windows go on painting and timers firing; user input waits until after.
+    virtual void sleepWhilePainting(int ms) { sleepMilliseconds(ms); }
 };
 
 } // namespace platform

@@ -21,7 +21,7 @@ namespace platform {
 
 struct Platform {
     std::unique_ptr<MidiOut> midiOut;
-    std::unique_ptr<Sequencer> sequencer;
+    std::unique_ptr<Sequencer> sequencer; // plays through midiOut, so it is destroyed first
     std::unique_ptr<MessageBoxes> messageBoxes;
     std::unique_ptr<Display> display;
     std::unique_ptr<Clock> clock;

@@ -6,7 +6,9 @@
 namespace platform {
 
 std::unique_ptr<MidiOut> makeRealMidiOut();
-std::unique_ptr<Sequencer> makeThemeSequencer();
+// Plays through the mapper of `output`, which must be safe to call from the player's thread
+// and outlive the sequencer.
+std::unique_ptr<Sequencer> makeThemeSequencer(MidiOut& output);
 std::unique_ptr<MessageBoxes> makeQtMessageBoxes();
 std::unique_ptr<Display> makeScreenDisplay();
 std::unique_ptr<Clock> makeSteadyClock();

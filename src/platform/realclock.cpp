@@ -38,6 +38,16 @@ class SteadyClock final : public Clock {
     void sleepMilliseconds(int ms) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
+
+    void sleepWhilePainting(int ms) override {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(ms);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 };
 
 } // namespace

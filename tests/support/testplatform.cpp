@@ -58,6 +58,8 @@ int RecordingMidiOut::resetCount() const {
 
 int ScriptedSequencer::sendCommand(const std::string& command, std::string* reply) {
     commands.push_back(command);
+    if (onCommand)
+        onCommand(command);
     if (reply) {
         reply->clear();
         if (command == "status sq position" && !positionReplies.empty()) {
@@ -73,6 +75,11 @@ void VirtualClock::processEventsFor(double maxSeconds) {
     QCoreApplication::processEvents();
     if (maxSeconds > 0)
         now += maxSeconds;
+}
+
+void VirtualClock::sleepWhilePainting(int ms) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    now += ms / 1000.0;
 }
 
 double ScriptedRandom::next() {

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -47,8 +48,9 @@ class RecordingMidiOut final : public platform::MidiOut {
 class ScriptedSequencer final : public platform::Sequencer {
   public:
     std::vector<std::string> commands;
-    std::map<std::string, int> results;      // by command; 0 when absent
-    std::deque<std::string> positionReplies; // answers to "status sq position"
+    std::map<std::string, int> results;                // by command; 0 when absent
+    std::deque<std::string> positionReplies;           // answers to "status sq position"
+    std::function<void(const std::string&)> onCommand; // called with each command, when set
     int sendCommand(const std::string& command, std::string* reply) override;
 };
 
@@ -82,6 +84,7 @@ class VirtualClock final : public platform::Clock {
     double seconds() override { return now; }
     void processEventsFor(double maxSeconds) override;
     void sleepMilliseconds(int ms) override { now += ms / 1000.0; }
+    void sleepWhilePainting(int ms) override;
 };
 
 class ScriptedRandom final : public platform::Random {

@@ -1,6 +1,8 @@
 #include "platform/realbackends.h"
 
+#include <QPaintEvent>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +20,24 @@ TEST(RealClock, WaitEndsAfterTheTimeAndKeepsWindowsAlive) {
         clock->processEventsFor(end - now);
     EXPECT_GE(clock->seconds() - start, 0.3);
     EXPECT_GE(ticks, 3);
+}
+
+// The theme's wait: a window asked to repaint does so while the clock sleeps.
+TEST(RealClock, SleepWhilePaintingKeepsWindowsPainted) {
+    struct Counting : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.resize(50, 50);
+    window.show();
+    auto clock = platform::makeSteadyClock();
+    clock->sleepWhilePainting(50);
+    const int before = window.paints;
+    window.update();
+    const double start = clock->seconds();
+    clock->sleepWhilePainting(200);
+    EXPECT_GE(clock->seconds() - start, 0.2);
+    EXPECT_GT(window.paints, before);
 }
 
 TEST(RealRandom, ValuesLieInTheUnitIntervalAndReseedsDiffer) {

@@ -51,13 +51,14 @@ TEST_F(StartUpTest, NormalStartShowsTheMainWindowWithSoundOn) {
     EXPECT_EQ(test.midiOut->messages(), (std::vector<std::uint32_t>{0xC0u, 0xC0u}));
 
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 4);
+    ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[0].startsWith("Log file for Klavorin for Windows Version 3.02 created "))
         << lines[0].toStdString();
     EXPECT_GT(lines[0].size(),
               QString("Log file for Klavorin for Windows Version 3.02 created ").size());
     EXPECT_EQ(lines[1], "System Display set to SMALL fonts.");
-    EXPECT_EQ(lines[2], "Device Opened OK - midiOutOpen (opening port) returned: 0");
+    EXPECT_EQ(lines[2], "Attempting to play opening theme, return is: 0");
+    EXPECT_EQ(lines[3], "Device Opened OK - midiOutOpen (opening port) returned: 0");
 }
 
 TEST_F(StartUpTest, WithoutLogFileNothingIsCreated) {
