@@ -1,4 +1,6 @@
-// Start-up cost to the main window shown, phase by phase, on the real backends.
+// Start-up cost to the main window shown, phase by phase, on the real backends; then a whole
+// start-up with the opening theme: its cost with the theme's wait excluded, and the time from
+// the start to the theme's first note reaching the output, next to the SoundFont's load time.
 // Message boxes and the instance guard are doubles so that nothing waits for a person.
 #include "support/testplatform.h"
 
@@ -9,10 +11,13 @@
 
 #include "music/notetable.h"
 #include "platform/realbackends.h"
+#include "platform/serialisedmidiout.h"
+#include "platform/synthengine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -23,6 +28,55 @@ std::unique_ptr<testing_support::TestPlatform> realPlatform() {
     test->platform.display = platform::makeScreenDisplay();
     test->platform.clock = platform::makeSteadyClock();
     return test;
+}
+
+// The real output, noting when the first note-on reaches it (from the theme's player thread).
+class FirstNoteOut final : public platform::MidiOut {
+  public:
+    FirstNoteOut(std::unique_ptr<platform::MidiOut> device, const QElapsedTimer& since)
+        : device_(std::move(device)), since_(since) {}
+    int deviceCount() override { return device_->deviceCount(); }
+    std::string deviceName(int id) override { return device_->deviceName(id); }
+    int open(int id, platform::MidiOutHandle* handle) override { return device_->open(id, handle); }
+    int shortMessage(platform::MidiOutHandle handle, std::uint32_t packed) override {
+        const int rc = device_->shortMessage(handle, packed);
+        if ((packed & 0xF0) == 0x90 && ((packed >> 16) & 0x7F) != 0 && firstNoteNs_ < 0)
+            firstNoteNs_ = since_.nsecsElapsed();
+        return rc;
+    }
+    int reset(platform::MidiOutHandle handle) override { return device_->reset(handle); }
+    int close(platform::MidiOutHandle handle) override { return device_->close(handle); }
+    double firstNoteMs() const { return firstNoteNs_ < 0 ? -1.0 : firstNoteNs_ / 1e6; }
+
+  private:
+    std::unique_ptr<platform::MidiOut> device_;
+    const QElapsedTimer& since_;
+    std::atomic<qint64> firstNoteNs_{-1};
+};
+
+// The real clock, adding up the time start-up spends in the theme's wait.
+class WaitMeasuringClock final : public platform::Clock {
+  public:
+    double seconds() override { return clock_->seconds(); }
+    void processEventsFor(double maxSeconds) override { clock_->processEventsFor(maxSeconds); }
+    void sleepMilliseconds(int ms) override { clock_->sleepMilliseconds(ms); }
+    void sleepWhilePainting(int ms) override {
+        QElapsedTimer t;
+        t.start();
+        clock_->sleepWhilePainting(ms);
+        waitedMs += t.nsecsElapsed() / 1e6;
+    }
+    double waitedMs = 0;
+
+  private:
+    std::unique_ptr<platform::Clock> clock_ = platform::makeSteadyClock();
+};
+
+double soundFontLoadMs() {
+    QElapsedTimer t;
+    t.start();
+    const auto engine = platform::SynthEngine::create(platform::SynthEngine::findSoundFont());
+    return engine ? t.nsecsElapsed() / 1e6 : -1.0;
 }
 
 struct Phases {
@@ -65,14 +119,34 @@ int main(int argc, char** argv) {
         std::printf("  %-36s %8.2f ms\n", "sum", p.total);
     }
     {
+        const double soundFontMs = soundFontLoadMs();
         auto test = realPlatform();
-        shell::App app(test->platform);
         QElapsedTimer t;
+        auto output = std::make_unique<FirstNoteOut>(
+            platform::makeSerialisedMidiOut(platform::makeRealMidiOut()), t);
+        FirstNoteOut& firstNote = *output;
+        auto clock = std::make_unique<WaitMeasuringClock>();
+        WaitMeasuringClock& waits = *clock;
+        test->platform.midiOut = std::move(output);
+        test->platform.sequencer = platform::makeThemeSequencer(*test->platform.midiOut);
+        test->platform.clock = std::move(clock);
+        shell::App app(test->platform);
         t.start();
         shell::startUp(app);
         QApplication::processEvents();
-        std::printf("startUp() whole, second run in this process: %.2f ms\n",
-                    t.nsecsElapsed() / 1e6);
+        const double wholeMs = t.nsecsElapsed() / 1e6;
+        std::printf("startUp() whole with the theme, second run in this process:\n");
+        std::printf("  %-36s %8.2f ms\n", "theme wait excluded", wholeMs - waits.waitedMs);
+        std::printf("  %-36s %8.2f ms\n", "theme wait", waits.waitedMs);
+        if (firstNote.firstNoteMs() < 0)
+            std::printf("  %-36s %8s    (no output device plays the theme here)\n",
+                        "start to first theme note", "-");
+        else
+            std::printf("  %-36s %8.2f ms  (target < 300 ms)\n", "start to first theme note",
+                        firstNote.firstNoteMs());
+        if (soundFontMs >= 0 && firstNote.firstNoteMs() >= 0)
+            std::printf("  %-36s %8.2f ms  (first note / load: %.2f)\n", "floor: SoundFont load",
+                        soundFontMs, firstNote.firstNoteMs() / soundFontMs);
     }
     return 0;
 }
