@@ -13,6 +13,7 @@
 #include "shell/centreform.h"
 #include "shell/controllayout.h"
 #include "shell/frmtitle.h"
+#include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
@@ -226,6 +227,8 @@ void FrmNameNote::connectControls() {
 
 void FrmNameNote::Form_Load() {
     lstKey->setCurrentRow(0, QItemSelectionModel::NoUpdate); // the names come at activation
+    if (app_.state.largeFonts == 1)
+        shell::loadLargeFontLayout(app_, shell::nameNoteLayout, this);
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
     quiz_.load();

@@ -13,6 +13,7 @@
 #include "shell/centreform.h"
 #include "shell/controllayout.h"
 #include "shell/frmtitle.h"
+#include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
@@ -163,8 +164,10 @@ void FrmNoteTutor::connectControls() {
 void FrmNoteTutor::Form_Load() {
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
-    if (app_.state.largeFonts == 1)
+    if (app_.state.largeFonts == 1) {
+        shell::loadLargeFontLayout(app_, shell::noteTutorLayout, this);
         staff->lowerClefsForLargeFonts();
+    }
     staff->setNoteOffset(app_.state.staffNoteOffset);
     staff->resetNotePosition();
     render(quiz_.load());

@@ -1,4 +1,7 @@
-// Logical pixels per inch of the primary screen.
+// Logical pixels per inch of the primary screen. Under Qt's high-DPI scaling a 120-dpi desktop
+// scales every window, its text and pictures together and reports 96 here, so the program keeps
+// its small-font layout; with the scaling off (QT_ENABLE_HIGHDPI_SCALING=0) it reports 120 and
+// the windows take their large-font positions.
 #include "platform/realbackends.h"
 
 #include <QGuiApplication>
