@@ -20,11 +20,13 @@ const std::string message1009 = "The files necessary to adjust for large fonts \
 class LargeFontsTest : public LessonTest {
   protected:
     void shipLayoutFiles(bool noteTutor, bool nameNote) {
-        for (auto [ship, name] : {std::pair{noteTutor, "lf_nt.dat"}, {nameNote, "lf_nn.dat"}})
-            if (ship)
-                ASSERT_TRUE(
-                    QFile::copy(QStringLiteral(KLAVORIN_SOURCE_DIR "/resources/data/") + name,
-                                programFile(name)));
+        const QString shipped = QStringLiteral(KLAVORIN_SOURCE_DIR "/resources/data/");
+        if (noteTutor) {
+            ASSERT_TRUE(QFile::copy(shipped + "lf_nt.dat", programFile("lf_nt.dat")));
+        }
+        if (nameNote) {
+            ASSERT_TRUE(QFile::copy(shipped + "lf_nn.dat", programFile("lf_nn.dat")));
+        }
     }
     QWidget* load(int code) {
         QWidget* w = app->lessonWindow(code);
@@ -70,7 +72,7 @@ TEST(LayoutRecords, ReadToTheEndOrStoppedAtTheFirstError) {
         {"one line of fields", "1,2,3,4", 2, true},
         {"line ends between fields", "1\n2\n\"a, b\"\n-7.5\n", 2, true},
         {"an empty field", "1,,2,3", 2, true},
-        {"a megabyte", megabyte, megabyte.count('\n'), true},
+        {"a megabyte", megabyte, static_cast<int>(megabyte.count('\n')), true},
         {"record cut short", "\"a\",1,\"b\"", 1, false},
         {"open quote", "\"a\",1\n\"b,2\n3,4", 1, false},
         {"text after a quote", "\"a\"x,1", 0, false},
