@@ -76,7 +76,7 @@ TEST(LayoutRecords, ReadToTheEndOrStoppedAtTheFirstError) {
         {"record cut short", "\"a\",1,\"b\"", 1, false},
         {"open quote", "\"a\",1\n\"b,2\n3,4", 1, false},
         {"text after a quote", "\"a\"x,1", 0, false},
-        {"binary", QByteArray("1,2\n\x00\x01\x02\xff,3", 12), 1, false},
+        {"binary", QByteArray("1,2\n\x00\x01\x02\xff,3", 10), 1, false},
     };
     for (const Row& row : rows) {
         const shell::LayoutRecords r = read(row.content);
