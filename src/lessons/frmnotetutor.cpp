@@ -166,7 +166,7 @@ void FrmNoteTutor::Form_Load() {
         shell::centreForm(this);
     if (app_.state.largeFonts == 1) {
         shell::loadLargeFontLayout(app_, shell::noteTutorLayout, this);
-        staff->lowerClefsForLargeFonts();
+        staff->lowerClefsForLargeFonts(app_.state.staffNoteOffset);
     }
     staff->setNoteOffset(app_.state.staffNoteOffset);
     staff->resetNotePosition();

@@ -78,7 +78,8 @@ void StaffDisplay::resetNotePosition() {
 
 void StaffDisplay::placePictures() {
     picture(Image1)->moveTo(noteLeft_, noteTop_);
-    picture(picsymbol)->moveTo(symbolLeft_, symbolTop_);
+    // The sign's Top leaves out the notes' large-font offset; it goes down with the lines.
+    picture(picsymbol)->moveTo(symbolLeft_, symbolTop_ + linesDrop());
     Image1->setVisible(glyph_ != 0);
     picsymbol->setVisible(sign_ != StaffSign::none);
 }

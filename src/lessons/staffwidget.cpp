@@ -52,6 +52,7 @@ StaffWidget::StaffWidget(const StaffLayout& layout, QWidget* parent)
         picture->moveTo(box.left, box.top);
         clefs_[box.staff] = picture;
         clefDrops_[box.staff] = box.largeFontDrop;
+        clefTops_[box.staff] = box.top;
     }
 
     signs_.reserve(layout_.signs.size());
@@ -97,13 +98,25 @@ QWidget* StaffWidget::clefPicture(int staff) const {
     return staff == 0 || staff == 1 ? clefs_[staff] : nullptr;
 }
 
-void StaffWidget::lowerClefsForLargeFonts() {
+void StaffWidget::lowerClefsForLargeFonts(int linesDropTwips) {
     if (clefsLowered_)
         return;
     clefsLowered_ = true;
-    for (int staff = 0; staff < 2; ++staff)
+    linesDrop_ = linesDropTwips;
+    for (int staff = 0; staff < 2; ++staff) {
+        clefTops_[staff] += clefDrops_[staff];
         if (TwipPicture* clef = clefs_[staff])
-            clef->moveTo(clef->leftTwips(), clef->topTwips() + clefDrops_[staff]);
+            clef->moveTo(clef->leftTwips(), clef->topTwips() + linesDrop_);
+    }
+    for (SignPicture& sign : signs_)
+        sign.picture->moveTo(sign.picture->leftTwips(), sign.picture->topTwips() + linesDrop_);
+    for (auto& [slot, label] : labels_)
+        label->move(label->x(), label->y() + platform::twipsToPixels(linesDrop_));
+    update();
+}
+
+int StaffWidget::clefTopTwips(int staff) const {
+    return staff == 0 || staff == 1 ? clefTops_[staff] : 0;
 }
 
 const StaffWidget::SignPicture* StaffWidget::findSign(QAnyStringView array, int index) const {
@@ -160,7 +173,7 @@ double StaffWidget::pixelX(int twips) const {
 }
 
 double StaffWidget::pixelY(int twips) const {
-    return double(twips + layout_.originTop) / twipsPerPixel + pixelCentre;
+    return double(twips + linesDrop_ + layout_.originTop) / twipsPerPixel + pixelCentre;
 }
 
 void StaffWidget::paintEvent(QPaintEvent* /*event*/) {
@@ -189,7 +202,7 @@ void StaffWidget::paintEvent(QPaintEvent* /*event*/) {
     }
     for (const FrameBox& frame : layout_.frames) {
         const QRectF outer(double(frame.left + layout_.originLeft) / twipsPerPixel,
-                           double(frame.top + layout_.originTop) / twipsPerPixel,
+                           double(frame.top + linesDrop_ + layout_.originTop) / twipsPerPixel,
                            double(frame.width) / twipsPerPixel,
                            double(frame.height) / twipsPerPixel);
         const double border = frame.borderPixels;

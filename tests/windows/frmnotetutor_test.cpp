@@ -381,13 +381,18 @@ TEST_F(NoteTutorTest, LargeFontsLowerTheClefs) {
     ASSERT_NE(large, nullptr);
     const QPoint treble = large->staff->picGClef->pos();
     const QPoint bass = large->staff->picBassClef->pos();
+    const int trebleTop = large->staff->clefTopTwips(0);
+    const int bassTop = large->staff->clefTopTwips(1);
     app->unloadLessonWindow(shell::noteTutorCode);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app->state.largeFonts = 0;
     auto* small = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
     ASSERT_NE(small, nullptr);
-    EXPECT_EQ(treble - small->staff->picGClef->pos(), QPoint(0, 13)); // 200 twips
-    EXPECT_EQ(bass - small->staff->picBassClef->pos(), QPoint(0, 5)); // 70 twips
+    // The clefs' Tops drop by 200 and 70 twips; drawn, they go down 125 with the lines.
+    EXPECT_EQ(trebleTop - small->staff->clefTopTwips(0), 200);
+    EXPECT_EQ(bassTop - small->staff->clefTopTwips(1), 70);
+    EXPECT_EQ(treble - small->staff->picGClef->pos(), QPoint(0, 8));
+    EXPECT_EQ(bass - small->staff->picBassClef->pos(), QPoint(0, 8));
 }
 
 // Real mouse events on the keys and buttons inside the window.

@@ -169,10 +169,21 @@ TEST_F(StaffDisplayTest, HeightSignAndPictureByKeyAndNotation) {
 }
 
 TEST_F(StaffDisplayTest, LargeFontOffsetLowersTheNoteButNotTheSign) {
+    display.drawNote(25, false, false);
+    const QRect smallSign = display.picsymbol->geometry();
     display.setNoteOffset(125);
-    display.drawNote(24, false, false);
+    display.drawNote(25, false, true);
+    display.drawNote(25, false, false);
     EXPECT_EQ(display.noteTop(), 1151 + 125);
     EXPECT_EQ(display.symbolTop(), 1151 + 510);
+
+    // Drawn, the sign goes down with the lines, beside its note.
+    StaffDisplay large{noteTutorStaff, table, &label};
+    large.setNoteOffset(125);
+    large.lowerClefsForLargeFonts(125);
+    large.drawNote(25, false, false);
+    EXPECT_EQ(large.symbolTop(), 1151 + 510);
+    EXPECT_EQ(large.picsymbol->y() - smallSign.y(), 8); // 125 twips, to the pixel
 }
 
 TEST_F(StaffDisplayTest, KeysOutsideTheTableChangeNothing) {
@@ -185,61 +196,72 @@ TEST_F(StaffDisplayTest, KeysOutsideTheTableChangeNothing) {
 }
 
 // The staff lines lie evenly a line space apart, and each note's head and ledger lines fall
-// on the places of the staff, within a pixel.
+// on the places of the staff, within a pixel; in large-font mode too, where the notes go 125
+// twips lower and the lines with them.
 TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
-    // A column right of the notes crosses only the ten staff lines.
-    const std::vector<DarkRun> lines = darkRunsInColumn(renderAtRatio(display), 480);
-    ASSERT_EQ(lines.size(), staffLineTwips.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_NEAR(lines[i].centre(), row(staffLineTwips[i]), 0.5) << staffLineTwips[i];
+    for (int drop : {0, 125}) {
+        SCOPED_TRACE(drop);
+        StaffDisplay staff{noteTutorStaff, table, &label};
+        if (drop) {
+            staff.setNoteOffset(drop);
+            staff.lowerClefsForLargeFonts(drop);
+        }
+        const auto at = [drop](int twips) { return row(twips + drop); };
 
-    struct Case {
-        int key;
-        std::vector<int> ledgers; // twips
-    };
-    const Case cases[] = {
-        {0, {3060, 3240}},
-        {2, {3060}},
-        {4, {3060}},
-        {7, {}},
-        {21, {}},
-        {24, {1800}},
-        {28, {}},
-        {41, {}},
-        {44, {720}},
-        {46, {720}},
-        {48, {540, 720}},
-        {50, {540, 720}},
-        {52, {360, 540, 720}},
-    };
-    const auto nearStaffLine = [](double y) {
-        for (int line : staffLineTwips)
-            if (std::abs(y - row(line)) < 1.5)
-                return true;
-        return false;
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        display.resetNotePosition();
-        display.drawNote(c.key, false, false);
-        const QImage image = renderAtRatio(display);
-        const double left = display.noteLeft() / 15.0;
+        // A column right of the notes crosses only the ten staff lines.
+        const std::vector<DarkRun> lines = darkRunsInColumn(renderAtRatio(staff), 480);
+        ASSERT_EQ(lines.size(), staffLineTwips.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_NEAR(lines[i].centre(), at(staffLineTwips[i]), 0.5) << staffLineTwips[i];
 
-        // Left of the head, inside the ledger lines' overhang, and clear of the stem.
-        std::vector<double> ledgers;
-        for (const DarkRun& run : darkRunsInColumn(image, left + 10))
-            if (!nearStaffLine(run.centre()))
-                ledgers.push_back(run.centre());
-        ASSERT_EQ(ledgers.size(), c.ledgers.size());
-        for (size_t i = 0; i < ledgers.size(); ++i)
-            EXPECT_NEAR(ledgers[i], row(c.ledgers[i]), 0.6);
+        struct Case {
+            int key;
+            std::vector<int> ledgers; // twips
+        };
+        const Case cases[] = {
+            {0, {3060, 3240}},
+            {2, {3060}},
+            {4, {3060}},
+            {7, {}},
+            {21, {}},
+            {24, {1800}},
+            {28, {}},
+            {41, {}},
+            {44, {720}},
+            {46, {720}},
+            {48, {540, 720}},
+            {50, {540, 720}},
+            {52, {360, 540, 720}},
+        };
+        const auto nearStaffLine = [&](double y) {
+            for (int line : staffLineTwips)
+                if (std::abs(y - at(line)) < 1.5)
+                    return true;
+            return false;
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            staff.resetNotePosition();
+            staff.drawNote(c.key, false, false);
+            const QImage image = renderAtRatio(staff);
+            const double left = staff.noteLeft() / 15.0;
 
-        // Through the middle of the head, the longest dark run is the head.
-        const std::vector<DarkRun> runs = darkRunsInColumn(image, left + 19);
-        ASSERT_FALSE(runs.empty());
-        const DarkRun head = *std::max_element(
-            runs.begin(), runs.end(), [](auto& a, auto& b) { return a.length() < b.length(); });
-        EXPECT_NEAR(head.centre(), row(staffPlace(music::staffStep(c.key))), 1.0);
+            // Left of the head, inside the ledger lines' overhang, and clear of the stem.
+            std::vector<double> ledgers;
+            for (const DarkRun& run : darkRunsInColumn(image, left + 10))
+                if (!nearStaffLine(run.centre()))
+                    ledgers.push_back(run.centre());
+            ASSERT_EQ(ledgers.size(), c.ledgers.size());
+            for (size_t i = 0; i < ledgers.size(); ++i)
+                EXPECT_NEAR(ledgers[i], at(c.ledgers[i]), 0.6);
+
+            // Through the middle of the head, the longest dark run is the head.
+            const std::vector<DarkRun> runs = darkRunsInColumn(image, left + 19);
+            ASSERT_FALSE(runs.empty());
+            const DarkRun head = *std::max_element(
+                runs.begin(), runs.end(), [](auto& a, auto& b) { return a.length() < b.length(); });
+            EXPECT_NEAR(head.centre(), at(staffPlace(music::staffStep(c.key))), 1.0);
+        }
     }
 }
 

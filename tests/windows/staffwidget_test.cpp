@@ -112,44 +112,56 @@ TEST(StaffWidget, LinesAndBarsLandWhereTheLayoutSays) {
 // staff, the bass clef hangs from its top line, and neither is cut by its box.
 TEST(StaffWidget, ClefsStandInTheirBoxesOnTheirStaves) {
     for (const LayoutCase& c : layouts) {
-        SCOPED_TRACE(c.name);
-        StaffWidget staff(c.layout);
-        for (const lessons::ClefBox& box : c.layout.clefs) {
-            SCOPED_TRACE(box.name);
-            QWidget* clef = staff.findChild<QWidget*>(box.name);
-            ASSERT_NE(clef, nullptr);
-            EXPECT_EQ(clef, staff.clefPicture(box.staff));
-            EXPECT_EQ(clef->geometry(),
-                      platform::twipsRect(box.left + c.layout.originLeft,
-                                          box.top + c.layout.originTop, box.width, box.height));
+        for (int drop : {0, 125}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(drop);
+            StaffWidget staff(c.layout);
+            if (drop)
+                staff.lowerClefsForLargeFonts(drop);
+            for (const lessons::ClefBox& box : c.layout.clefs) {
+                SCOPED_TRACE(box.name);
+                QWidget* clef = staff.findChild<QWidget*>(box.name);
+                ASSERT_NE(clef, nullptr);
+                EXPECT_EQ(clef, staff.clefPicture(box.staff));
+                EXPECT_EQ(clef->geometry(), platform::twipsRect(box.left + c.layout.originLeft,
+                                                                box.top + drop + c.layout.originTop,
+                                                                box.width, box.height));
 
-            const QRectF ink = inkBox(*clef);
-            ASSERT_FALSE(ink.isEmpty());
-            const QRectF inside = QRectF(clef->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
-            EXPECT_TRUE(inside.contains(ink)) << ink.top() << " " << ink.bottom();
+                const QRectF ink = inkBox(*clef);
+                ASSERT_FALSE(ink.isEmpty());
+                const QRectF inside = QRectF(clef->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+                EXPECT_TRUE(inside.contains(ink)) << ink.top() << " " << ink.bottom();
 
-            const auto& y = c.layout.staves[box.staff].y;
-            const double space = staff.pixelY(y[1]) - staff.pixelY(y[0]);
-            if (box.staff == 0) {
-                EXPECT_LT(ink.top(), staff.pixelY(y[0]) - space);
-                EXPECT_GT(ink.bottom(), staff.pixelY(y[4]) + space);
-            } else {
-                EXPECT_NEAR(ink.top(), staff.pixelY(y[0]), space / 2);
-                EXPECT_GT(ink.bottom(), staff.pixelY(y[2]));
-                EXPECT_LT(ink.bottom(), staff.pixelY(y[4]));
+                const auto& y = c.layout.staves[box.staff].y;
+                const double space = staff.pixelY(y[1]) - staff.pixelY(y[0]);
+                if (box.staff == 0) {
+                    EXPECT_LT(ink.top(), staff.pixelY(y[0]) - space);
+                    EXPECT_GT(ink.bottom(), staff.pixelY(y[4]) + space);
+                } else {
+                    EXPECT_NEAR(ink.top(), staff.pixelY(y[0]), space / 2);
+                    EXPECT_GT(ink.bottom(), staff.pixelY(y[2]));
+                    EXPECT_LT(ink.bottom(), staff.pixelY(y[4]));
+                }
             }
         }
     }
 }
 
+// The large-font drops are kept as the clefs' Tops; the clefs stay drawn on their lines, which
+// move only by the drop asked for.
 TEST(StaffWidget, LargeFontsLowerEachClefByItsDropOnce) {
     StaffWidget staff(lessons::greatStaffTab);
     const QPoint treble = staff.clefPicture(0)->pos();
     const QPoint bass = staff.clefPicture(1)->pos();
+    const int trebleTop = staff.clefTopTwips(0);
+    const int bassTop = staff.clefTopTwips(1);
     staff.lowerClefsForLargeFonts();
-    staff.lowerClefsForLargeFonts();
-    EXPECT_EQ(staff.clefPicture(0)->pos() - treble, QPoint(0, 19)); // 280 twips
-    EXPECT_EQ(staff.clefPicture(1)->pos() - bass, QPoint(0, 5));    // 70 twips
+    staff.lowerClefsForLargeFonts(300);
+    EXPECT_EQ(staff.clefTopTwips(0) - trebleTop, 280);
+    EXPECT_EQ(staff.clefTopTwips(1) - bassTop, 70);
+    EXPECT_EQ(staff.clefPicture(0)->pos(), treble);
+    EXPECT_EQ(staff.clefPicture(1)->pos(), bass);
+    EXPECT_EQ(staff.linesDrop(), 0);
 }
 
 TEST(StaffWidget, KeySignatureSlotsShowTheSignTheyAreGiven) {
