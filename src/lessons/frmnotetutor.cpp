@@ -2,6 +2,7 @@
 #include "lessons/frmnotetutor.h"
 
 #include "lessons/anybuttonfilter.h"
+#include "lessons/frmguess.h"
 #include "lessons/lessonlabels.h"
 #include "lessons/midikeytarget.h"
 #include "lessons/orvin.h"
@@ -20,8 +21,10 @@
 
 #include "music/notetable.h"
 #include "platform/layout.h"
+#include "sound/demomelody.h"
 #include "sound/midiinput.h"
 #include "sound/midipacking.h"
+#include "sound/recording.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -194,6 +197,8 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step) {
     }
     if (step.sound)
         app_.output.noteOn(*step.sound + music::firstTableNote);
+    if (step.played && step.sound)
+        recordFile_.append(*step.sound + music::firstTableNote);
     if (step.draw)
         staff->drawNote(step.draw->key, step.draw->showName, step.draw->inPlace);
     if (step.highlight)
@@ -214,17 +219,37 @@ void FrmNoteTutor::lessonActivated() {
 
 void FrmNoteTutor::Form_Deactivate() {
     sound::closeMidiInput(app_.sound);
-    // The recording file is closed here once recording exists.
-    menus().item("mnu_play")->setEnabled(true);
-    menus().item("mnu_record")->setEnabled(true);
+    stopPlayback();
+    recordFile_.close();
+    setPlaybackItems(true, true);
 }
 
 void FrmNoteTutor::stopForClose() {
     quiz_.stopTimer();
     NoteTimer->stop();
+    stopPlayback();
+    recordFile_.close();
+}
+
+bool FrmNoteTutor::waitCut() const {
+    return app_.state.exiting;
+}
+
+void FrmNoteTutor::readGuessTimer() {
+    if (auto* guess = qobject_cast<FrmGuess*>(app_.loadedLessonWindow(shell::guessTimerCode)))
+        quiz_.setGuessTimer({guess->guessTimerOn(), guess->guessInterval()});
+}
+
+void FrmNoteTutor::enableGuessTimer(bool on) {
+    render(quiz_.switchGuessTimer(on));
+}
+
+void FrmNoteTutor::acceptGuessTime(int interval) {
+    render(quiz_.acceptGuessTime(interval));
 }
 
 void FrmNoteTutor::KeyMode_Click(int index) {
+    readGuessTimer();
     render(quiz_.chooseMode(index));
 }
 
@@ -241,6 +266,7 @@ void FrmNoteTutor::clef_Click() {
 }
 
 void FrmNoteTutor::New_Note_Button_MouseDown(int, int, int, int) {
+    readGuessTimer();
     render(quiz_.newNote());
 }
 
@@ -259,7 +285,6 @@ void FrmNoteTutor::help_button_MouseUp(int, int, int, int) {
 }
 
 void FrmNoteTutor::PanelWhite_MouseDown(int index, int, int, int, int) {
-    // An open recording takes a played note here once recording exists.
     render(quiz_.pressKey(index));
 }
 
@@ -309,6 +334,7 @@ void FrmNoteTutor::switchTo(int targetCode, bool hideFirst) {
     // A lesson not yet part of the program: stay here rather than leave no window shown.
     if (targetCode != shell::mainMenuCode && !app_.lessonWindow(targetCode))
         return;
+    stopPlayback();
     LessonWindow::switchTo(targetCode, hideFirst);
 }
 
@@ -320,22 +346,85 @@ void FrmNoteTutor::mnu_name_note_Click() {
     switchTo(shell::nameNoteCode, true);
 }
 
+void FrmNoteTutor::setPlaybackItems(bool recordEnabled, bool playEnabled) {
+    menus().item("mnu_record")->setEnabled(recordEnabled);
+    menus().item("mnu_play")->setEnabled(playEnabled);
+}
+
+int FrmNoteTutor::startPlayback() {
+    playbackRunning_ = true;
+    return ++playbackRun_;
+}
+
+bool FrmNoteTutor::playbackNote(int run, int note) {
+    if (run != playbackRun_)
+        return false;
+    return playAndShowNote(note) && run == playbackRun_;
+}
+
+void FrmNoteTutor::endPlayback(int run, bool recordEnabled, bool playEnabled) {
+    if (run != playbackRun_) // stopped, or followed by another run: that one owns the items
+        return;
+    playbackRunning_ = false;
+    setPlaybackItems(recordEnabled, playEnabled);
+}
+
+void FrmNoteTutor::stopPlayback() {
+    if (!playbackRunning_)
+        return;
+    ++playbackRun_;
+    playbackRunning_ = false;
+    app_.output.allNotesOff();
+    app_.output.noteOff();
+}
+
+void FrmNoteTutor::showPlaybackError(int error) {
+    if (error == sound::recordingNotFound) {
+        app_.messages.showMessage(1007);
+        return;
+    }
+    const QString caption = app_.applicationTitle.isEmpty() ? QString::fromUtf8(shell::productTitle)
+                                                            : app_.applicationTitle;
+    app_.platform.messageBoxes->show("Error:" + std::to_string(error) +
+                                         " occurred when attempting to open PLAY file...",
+                                     caption.toStdString(), platform::MessageIcon::None);
+}
+
 void FrmNoteTutor::mnu_record_Click() {
-    // Recording itself joins with the recording file.
-    menus().item("mnu_record")->setEnabled(false);
-    menus().item("mnu_play")->setEnabled(true);
+    recordFile_.close();
+    // A file that cannot be written is passed over: the recording then holds nothing.
+    recordFile_.open(sound::recordingPath(app_.writableFolder));
+    setPlaybackItems(false, true);
 }
 
 void FrmNoteTutor::mnu_play_Click() {
-    // Playback joins with the recording file.
+    recordFile_.close();
+    setPlaybackItems(false, false);
+    const sound::OpenedRecording opened =
+        sound::openRecordingForPlayback(sound::recordingPath(app_.writableFolder));
+    if (!opened.file) {
+        showPlaybackError(opened.error);
+        setPlaybackItems(true, opened.error != sound::recordingNotFound);
+        return;
+    }
+    const int run = startPlayback();
+    sound::RecordingReader reader(*opened.file);
+    while (const std::optional<int> note = reader.nextNote())
+        if (!playbackNote(run, *note))
+            return;
+    if (reader.readFailed())
+        showPlaybackError(sound::recordingIoError);
+    endPlayback(run, true, true);
 }
 
 void FrmNoteTutor::mnu_demo_Click() {
-    menus().item("mnu_record")->setEnabled(false);
-    menus().item("mnu_play")->setEnabled(false);
-    // The melody joins with the recording file; it plays here through playAndShowNote.
-    menus().item("mnu_record")->setEnabled(true);
-    menus().item("mnu_play")->setEnabled(true);
+    recordFile_.close();
+    setPlaybackItems(false, false);
+    const int run = startPlayback();
+    for (const int note : sound::demoMelody)
+        if (!playbackNote(run, note))
+            return;
+    endPlayback(run, true, true);
 }
 
 void FrmNoteTutor::mnu_sticky_keys_Click() {
@@ -343,7 +432,11 @@ void FrmNoteTutor::mnu_sticky_keys_Click() {
 }
 
 void FrmNoteTutor::mnu_guess_Click() {
-    // The guess-timer window joins later; it sets the quiz's guess timer.
+    if (QWidget* guess = app_.lessonWindow(shell::guessTimerCode)) {
+        guess->show();
+        guess->raise();
+        guess->activateWindow();
+    }
 }
 
 } // namespace lessons

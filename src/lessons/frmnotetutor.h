@@ -5,6 +5,8 @@
 #include "lessons/lessonwindow.h"
 #include "lessons/notetutorquiz.h"
 
+#include "sound/recording.h"
+
 #include <array>
 #include <bitset>
 
@@ -53,10 +55,17 @@ class FrmNoteTutor : public LessonWindow {
     void mnu_sticky_keys_Click();
     void mnu_guess_Click();
 
+    // From the guess-timer window: "Guess Timer On" switched, and the time accepted by "OK".
+    void enableGuessTimer(bool on);
+    void acceptGuessTime(int interval);
+
     bool isShownNote(int key) const { return quiz_.isShownNote(key); }
     // Writes, reddens and sounds MIDI note `note` for 0.3 s. False when the window was closed
     // during the wait: the caller must return at once.
     bool playAndShowNote(int note);
+    // A recording is open: played keys are written to it.
+    bool recording() const { return recordFile_.isOpen(); }
+    bool playbackRunning() const { return playbackRunning_; }
 
     bool guessNoteSelected() const { return quiz_.guessNote(); }
     bool stickyKeys() const { return quiz_.stickyKeys(); }
@@ -81,6 +90,8 @@ class FrmNoteTutor : public LessonWindow {
   protected:
     void lessonActivated() override;
     void stopForClose() override;
+    // Waits also end when the program is exiting.
+    bool waitCut() const override;
     void switchTo(int targetCode, bool hideFirst) override;
 
   private:
@@ -89,8 +100,24 @@ class FrmNoteTutor : public LessonWindow {
     // Shows and plays what a step of the quiz says.
     void render(const NoteTutorQuiz::Step& step);
     void showClef();
+    // The guess-timer window's setting, when it is loaded.
+    void readGuessTimer();
+
+    // Record, Play and the demo: the items' states and the run of notes.
+    void setPlaybackItems(bool recordEnabled, bool playEnabled);
+    // A new run of played notes; a run still going stops at its next note.
+    int startPlayback();
+    // Plays one note of run `run`; false when the run was stopped or the window left.
+    bool playbackNote(int run, int note);
+    void endPlayback(int run, bool recordEnabled, bool playEnabled);
+    // Stops a running playback or demo at once, leaving no note sounding.
+    void stopPlayback();
+    void showPlaybackError(int error);
 
     NoteTutorQuiz quiz_;
+    sound::RecordingWriter recordFile_;
+    int playbackRun_ = 0;
+    bool playbackRunning_ = false;
     std::bitset<65> keyCursorSet_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "lessons/frmchord.h"
 #include "lessons/frmgraphics.h"
+#include "lessons/frmguess.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 
@@ -14,6 +15,7 @@ void registerLessonWindows(shell::App& app) {
     app.setLessonFactory(shell::noteTutorCode, [](shell::App& a) { return new FrmNoteTutor(a); });
     app.setLessonFactory(shell::nameNoteCode, [](shell::App& a) { return new FrmNameNote(a); });
     app.setLessonFactory(shell::chordCode, [](shell::App& a) { return new FrmChord(a); });
+    app.setLessonFactory(shell::guessTimerCode, [](shell::App& a) { return new FrmGuess(a); });
 }
 
 } // namespace lessons

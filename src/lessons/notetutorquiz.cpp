@@ -1,7 +1,8 @@
 #include "lessons/notetutorquiz.h"
 
+#include "lessons/guesstime.h"
+
 #include <algorithm>
-#include <climits>
 
 namespace lessons {
 
@@ -40,7 +41,7 @@ NoteTutorQuiz::Step& NoteTutorQuiz::drawn(Step& step, Draw draw) {
 }
 
 void NoteTutorQuiz::startGuessTime(Step& step) {
-    setTimerInterval(step, std::clamp(guessTimer_.guessTimeSeconds, 0, INT_MAX / 1000) * 1000);
+    setTimerInterval(step, std::clamp(guessTimer_.guessInterval, 0, longestGuessInterval));
 }
 
 NoteTutorQuiz::Step NoteTutorQuiz::load() {
@@ -125,6 +126,7 @@ NoteTutorQuiz::Step NoteTutorQuiz::pressKey(int key) {
     setTimerInterval(step, 0);
     timerEnabled_ = false;
     step.sound = key;
+    step.played = true;
     step.highlight = key;
     targetNote_ = key;
     return step;
@@ -145,6 +147,18 @@ NoteTutorQuiz::Step NoteTutorQuiz::timeUpDone() {
     Step step;
     setTimerInterval(step, 0);
     step.orvin = true;
+    return step;
+}
+
+NoteTutorQuiz::Step NoteTutorQuiz::switchGuessTimer(bool on) {
+    timerEnabled_ = on;
+    return {};
+}
+
+NoteTutorQuiz::Step NoteTutorQuiz::acceptGuessTime(int interval) {
+    Step step;
+    if (guessNote_)
+        setTimerInterval(step, std::clamp(interval, 0, longestGuessInterval));
     return step;
 }
 

@@ -15,10 +15,11 @@ class Random;
 
 namespace lessons {
 
-// What the guess-timer window sets: "Guess Timer On" and the time allowed for a guess.
+// What the guess-timer window sets: "Guess Timer On" and the time allowed for a guess, as the
+// timer's interval in milliseconds.
 struct GuessTimerSetting {
     bool guessTimerOn = false;
-    int guessTimeSeconds = 0;
+    int guessInterval = 0;
 };
 
 class NoteTutorQuiz {
@@ -41,6 +42,7 @@ class NoteTutorQuiz {
         std::optional<Draw> draw;
         std::optional<int> highlight; // the key turned red
         bool askNewNote = false;      // the window runs New Note next
+        bool played = false;          // a key was played: an open recording takes its note
     };
 
     // `clefSetting` is the process-wide choice: 0 treble, 1 bass.
@@ -60,6 +62,10 @@ class NoteTutorQuiz {
     // A note of the demonstration or of a recording: written, red and sounding.
     Step showPlayedNote(int key);
     void stopTimer() { timerEnabled_ = false; }
+    // "Guess Timer On" switched: the timer is enabled or disabled, its interval kept.
+    Step switchGuessTimer(bool on);
+    // "OK" of the guess-timer window: in Guess Note the interval is set and counts from now.
+    Step acceptGuessTime(int interval);
 
     void setGuessTimer(GuessTimerSetting setting) { guessTimer_ = setting; }
     const GuessTimerSetting& guessTimer() const { return guessTimer_; }

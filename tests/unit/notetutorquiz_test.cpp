@@ -192,7 +192,7 @@ TEST_F(NoteTutorQuizTest, TheTimerRunsWhileGuessingWithAnInterval) {
     EXPECT_TRUE(quiz.timerEnabled());
     EXPECT_EQ(quiz.timerInterval(), 0);
 
-    quiz.setGuessTimer({true, 5});
+    quiz.setGuessTimer({true, 5000});
     ask(quiz, 33);
     EXPECT_EQ(quiz.timerInterval(), 5000);
     quiz.pressKey(30); // a wrong key does not stop it
@@ -210,7 +210,7 @@ TEST_F(NoteTutorQuizTest, TheTimerRunsWhileGuessingWithAnInterval) {
 
     quiz.setGuessTimer({true, std::numeric_limits<int>::max()});
     ask(quiz, 41);
-    EXPECT_GT(quiz.timerInterval(), 0) << "no overflow";
+    EXPECT_EQ(quiz.timerInterval(), 65535) << "the longest the timer holds";
     EXPECT_EQ(quiz.chooseMode(0).orvin, false);
     EXPECT_FALSE(quiz.timerEnabled());
 }

@@ -219,7 +219,7 @@ TEST_F(NoteTutorTest, NoteTimerRunsOnlyWhileGuessingWithAnInterval) {
     EXPECT_TRUE(w.noteTimerEnabled());
     EXPECT_FALSE(w.NoteTimer->isActive());
 
-    w.quiz().setGuessTimer({true, 5});
+    w.quiz().setGuessTimer({true, 5000});
     ask(w, 33);
     EXPECT_TRUE(w.NoteTimer->isActive());
     EXPECT_EQ(w.NoteTimer->interval(), 5000);
@@ -303,7 +303,7 @@ TEST_F(NoteTutorTest, ClosingInsideNestedWaitsAndPressesDuringThemAreSafe) {
     useSteppingClock();
     FrmNoteTutor& w = noteTutor();
     w.show();
-    w.quiz().setGuessTimer({true, 5});
+    w.quiz().setGuessTimer({true, 5000});
     ask(w, 33);
     QPointer<QWidget> window(&w);
     // During the note's wait (which shows the answer): a key and New Note are pressed, then

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
 
     // The guess time has run out on Bb3 in the bass clef: Orvin shows up.
     tutor->clef_Click();
-    tutor->quiz().setGuessTimer({true, 10});
+    tutor->quiz().setGuessTimer({true, 10000});
     test.random->values = {22.5 / 23};
     tutor->New_Note_Button_MouseDown(0, 0, 0, 0);
     tutor->New_Note_Button_MouseUp(0, 0, 0, 0);

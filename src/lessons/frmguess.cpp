@@ -1,0 +1,129 @@
+#include "lessons/frmguess.h"
+
+#include "lessons/frmnotetutor.h"
+#include "lessons/guesstime.h"
+
+#include "shell/app.h"
+#include "shell/controllayout.h"
+#include "shell/pictures.h"
+
+#include "platform/layout.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lessons {
+
+namespace {
+
+using shell::ControlKind;
+
+constexpr int clientWidth = 4800;
+constexpr int clientHeight = 2700;
+
+constexpr shell::ControlSpec controls[] = {
+    {"chkTimerOn", ControlKind::checkBox, {240, 240, 2520, 315}},
+    {"GuessTime", ControlKind::textBox, {240, 720, 1080, 345}},
+    {"Label1", ControlKind::label, {1440, 750, 1200, 285}},
+    {"Command3D1", ControlKind::button, {3360, 240, 1200, 435}},
+    {"Label2", ControlKind::wrappedLabel, {240, 1260, 4320, 1260}},
+};
+
+const char* const tooLongText = "The 'Guess Time' must be less than or equal to 65.535 seconds.";
+
+} // namespace
+
+FrmGuess::FrmGuess(shell::App& app) : app_(app) {
+    setObjectName(QStringLiteral("frmGuess"));
+    setWindowTitle(QStringLiteral("Klavorin - Guess Timer"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(shell::applicationIcon());
+    setFixedSize(platform::twipsToPixels(clientWidth), platform::twipsToPixels(clientHeight));
+
+    chkTimerOn = new QCheckBox(tr("Guess Timer On"), this);
+    chkTimerOn->setObjectName(QStringLiteral("chkTimerOn"));
+    GuessTime = new QLineEdit(this);
+    GuessTime->setObjectName(QStringLiteral("GuessTime"));
+    GuessTime->setEnabled(false);
+    Label1 = new QLabel(tr("Seconds"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setBuddy(GuessTime);
+    Command3D1 = new QPushButton(tr("OK"), this);
+    Command3D1->setObjectName(QStringLiteral("Command3D1"));
+    Label2 = new QLabel(
+        tr("By turning the timer on, Klavorin will time your guess when you are in 'Guess Note' "
+           "mode.  If the time has elapsed and you have not guessed the note, Klavorin will "
+           "automatically show and play the correct note."),
+        this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    [[maybe_unused]] const QStringList unplaced =
+        shell::applyLayout(this, controls, app_.state.largeFonts);
+    Q_ASSERT(unplaced.isEmpty());
+
+    connect(chkTimerOn, &QCheckBox::clicked, this, &FrmGuess::chkTimerOn_Click);
+    connect(Command3D1, &QPushButton::clicked, this, &FrmGuess::Command3D1_Click);
+    connect(GuessTime, &QLineEdit::returnPressed, this, &FrmGuess::Command3D1_Click);
+}
+
+bool FrmGuess::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void FrmGuess::Form_Activate() {
+    GuessTime->setEnabled(chkTimerOn->isChecked());
+}
+
+bool FrmGuess::guessTimerOn() const {
+    return chkTimerOn->isChecked();
+}
+
+double FrmGuess::guessTime() const {
+    return guessTimeValue(GuessTime->text().toStdString());
+}
+
+int FrmGuess::guessInterval() const {
+    return lessons::guessInterval(guessTime());
+}
+
+void FrmGuess::chkTimerOn_Click() {
+    const bool on = chkTimerOn->isChecked();
+    GuessTime->setEnabled(on);
+    if (on) {
+        // The Note Tutor is loaded, hidden, to hold the timer.
+        if (auto* tutor = qobject_cast<FrmNoteTutor*>(app_.lessonWindow(shell::noteTutorCode)))
+            tutor->enableGuessTimer(true);
+        GuessTime->setFocus();
+    } else {
+        if (auto* tutor =
+                qobject_cast<FrmNoteTutor*>(app_.loadedLessonWindow(shell::noteTutorCode)))
+            tutor->enableGuessTimer(false);
+        GuessTime->clear();
+    }
+}
+
+void FrmGuess::Command3D1_Click() {
+    switch (checkGuessTime(chkTimerOn->isChecked(), guessTime())) {
+    case GuessTimeCheck::tooShort:
+        app_.messages.showMessage(1006);
+        GuessTime->setFocus();
+        return;
+    case GuessTimeCheck::tooLong:
+        app_.messages.showErrorBox(tooLongText, shell::errorCaption);
+        GuessTime->setFocus();
+        return;
+    case GuessTimeCheck::accepted:
+        break;
+    }
+    if (auto* tutor = qobject_cast<FrmNoteTutor*>(app_.loadedLessonWindow(shell::noteTutorCode)))
+        tutor->acceptGuessTime(guessInterval());
+    hide();
+}
+
+} // namespace lessons
