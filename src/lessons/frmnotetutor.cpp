@@ -29,6 +29,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -324,9 +325,10 @@ bool FrmNoteTutor::playAndShowNote(int note) {
     const int key = note - music::firstTableNote;
     if (!isKeyIndex(key)) // a damaged recording may hold any number
         return !closing();
+    sound::MidiOutput& output = app_.output; // the window may be gone after the wait
     render(quiz_.showPlayedNote(key));
     const bool open = waitSeconds(0.3);
-    app_.output.noteOff();
+    output.noteOff();
     return open;
 }
 
@@ -362,11 +364,11 @@ bool FrmNoteTutor::playbackNote(int run, int note) {
     return playAndShowNote(note) && run == playbackRun_;
 }
 
-void FrmNoteTutor::endPlayback(int run, bool recordEnabled, bool playEnabled) {
+void FrmNoteTutor::endPlayback(int run) {
     if (run != playbackRun_) // stopped, or followed by another run: that one owns the items
         return;
     playbackRunning_ = false;
-    setPlaybackItems(recordEnabled, playEnabled);
+    setPlaybackItems(true, true);
 }
 
 void FrmNoteTutor::stopPlayback() {
@@ -376,6 +378,7 @@ void FrmNoteTutor::stopPlayback() {
     playbackRunning_ = false;
     app_.output.allNotesOff();
     app_.output.noteOff();
+    setPlaybackItems(true, true);
 }
 
 void FrmNoteTutor::showPlaybackError(int error) {
@@ -407,24 +410,30 @@ void FrmNoteTutor::mnu_play_Click() {
         setPlaybackItems(true, opened.error != sound::recordingNotFound);
         return;
     }
+    const QPointer<FrmNoteTutor> self(this);
     const int run = startPlayback();
     sound::RecordingReader reader(*opened.file);
+    bool played = true;
     while (const std::optional<int> note = reader.nextNote())
-        if (!playbackNote(run, *note))
-            return;
-    if (reader.readFailed())
+        if (!(played = playbackNote(run, *note)))
+            break;
+    if (!self)
+        return;
+    if (played && reader.readFailed())
         showPlaybackError(sound::recordingIoError);
-    endPlayback(run, true, true);
+    endPlayback(run);
 }
 
 void FrmNoteTutor::mnu_demo_Click() {
     recordFile_.close();
     setPlaybackItems(false, false);
+    const QPointer<FrmNoteTutor> self(this);
     const int run = startPlayback();
     for (const int note : sound::demoMelody)
         if (!playbackNote(run, note))
-            return;
-    endPlayback(run, true, true);
+            break;
+    if (self)
+        endPlayback(run);
 }
 
 void FrmNoteTutor::mnu_sticky_keys_Click() {

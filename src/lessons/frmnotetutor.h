@@ -109,8 +109,9 @@ class FrmNoteTutor : public LessonWindow {
     int startPlayback();
     // Plays one note of run `run`; false when the run was stopped or the window left.
     bool playbackNote(int run, int note);
-    void endPlayback(int run, bool recordEnabled, bool playEnabled);
-    // Stops a running playback or demo at once, leaving no note sounding.
+    // The end of run `run`: both items enabled, unless another run took over.
+    void endPlayback(int run);
+    // Stops a running playback or demo at once, leaving no note sounding; back to idle.
     void stopPlayback();
     void showPlaybackError(int error);
 

@@ -222,3 +222,34 @@ TEST_F(NoteTutorQuizTest, StickyKeysDecideTheRelease) {
     EXPECT_TRUE(quiz.releaseKey().releaseKey);
     EXPECT_FALSE(quiz.switchStickyKeys().releaseKey);
 }
+
+TEST_F(NoteTutorQuizTest, TheGuessTimerWindowSwitchesAndSetsTheTimer) {
+    quiz.acceptGuessTime(4000); // Play Keyboard: OK leaves the interval alone
+    EXPECT_EQ(quiz.timerInterval(), 0);
+    quiz.switchGuessTimer(true);
+    EXPECT_TRUE(quiz.timerEnabled());
+    quiz.chooseMode(1);
+    EXPECT_TRUE(quiz.acceptGuessTime(4000).restartTimer);
+    EXPECT_EQ(quiz.timerInterval(), 4000);
+    EXPECT_TRUE(quiz.acceptGuessTime(100000).restartTimer);
+    EXPECT_EQ(quiz.timerInterval(), 65535);
+    // Unchecked: stopped, the interval kept for the next Guess Note.
+    quiz.switchGuessTimer(false);
+    EXPECT_FALSE(quiz.timerEnabled());
+    EXPECT_EQ(quiz.timerInterval(), 65535);
+    quiz.chooseMode(0);
+    quiz.chooseMode(1);
+    EXPECT_TRUE(quiz.timerEnabled());
+    EXPECT_EQ(quiz.timerInterval(), 65535);
+}
+
+TEST_F(NoteTutorQuizTest, OnlyPlayedKeysAreMarkedForTheRecording) {
+    EXPECT_TRUE(quiz.pressKey(24).played);
+    quiz.chooseMode(1);
+    random.values = {0.5};
+    EXPECT_FALSE(quiz.newNote().played);
+    EXPECT_FALSE(quiz.pressKey(quiz.targetNote() + 1).played); // wrong: sounds, not played
+    EXPECT_TRUE(quiz.pressKey(quiz.targetNote()).played);
+    EXPECT_FALSE(quiz.hearAndSee().played);
+    EXPECT_FALSE(quiz.showPlayedNote(40).played);
+}

@@ -1,0 +1,252 @@
+// Record, Play and the demo in the Note Tutor: the file, the menu items' states, playback
+// through playAndShowNote, and stopping when the window is left, closed or the program exits.
+#include "support/lessontestbase.h"
+
+#include "lessons/frmnotetutor.h"
+
+#include "shell/frmtitle.h"
+#include "shell/shutdown.h"
+
+#include "sound/demomelody.h"
+#include "sound/soundsettings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+
+#include <algorithm>
+
+using lessons::FrmNoteTutor;
+using testing_support::later;
+using testing_support::LessonTest;
+using testing_support::Messages;
+using testing_support::off;
+using testing_support::on;
+
+namespace {
+
+std::uint32_t msg(int status, int data1, int data2) {
+    return static_cast<std::uint32_t>(status | data1 << 8 | data2 << 16);
+}
+
+class NoteTutorRecordingTest : public LessonTest {
+  protected:
+    FrmNoteTutor& tutor() {
+        makeLessonApp(true);
+        sound::loadSoundSettings(app->sound, app->frmSetup());
+        openOutput();
+        FrmNoteTutor& w = loadNoteTutor();
+        w.show();
+        w.Form_Activate();
+        test.midiOut->clear();
+        return w;
+    }
+
+    QString recordingFile() const { return QDir(app->writableFolder).filePath("TEST.DAT"); }
+    QByteArray recorded() const {
+        QFile file(recordingFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void writeRecording(const QByteArray& bytes) const {
+        QFile file(recordingFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QAction* item(FrmNoteTutor& w, const char* name) { return w.menus().item(name); }
+    // Enabled states of mnu_record and mnu_play.
+    std::pair<bool, bool> items(FrmNoteTutor& w) {
+        return {item(w, "mnu_record")->isEnabled(), item(w, "mnu_play")->isEnabled()};
+    }
+
+    // The notes started, in order.
+    std::vector<int> notesOn() const {
+        std::vector<int> notes;
+        for (const std::uint32_t m : sent())
+            if ((m & 0xF0) == 0x90)
+                notes.push_back(static_cast<int>(m >> 8 & 0x7F));
+        return notes;
+    }
+};
+
+using Items = std::pair<bool, bool>;
+
+} // namespace
+
+TEST_F(NoteTutorRecordingTest, MiddleCThenDAreTwoLinesByteForByte) {
+    FrmNoteTutor& w = tutor();
+    writeRecording(" 70,999\r\n 71,999\r\n 72,999\r\n"); // emptied by Record
+    w.mnu_record_Click();
+    EXPECT_TRUE(w.recording());
+    EXPECT_EQ(items(w), Items(false, true));
+    EXPECT_EQ(recorded(), QByteArray());
+    click(w, 24);
+    EXPECT_EQ(recorded(), QByteArray(" 60,999\r\n")); // in the file before the next note
+    click(w, 26);
+    EXPECT_EQ(recorded(), QByteArray(" 60,999\r\n 62,999\r\n"));
+    EXPECT_EQ(sent(), (Messages{on(60), off(60), on(62), off(62)}));
+}
+
+TEST_F(NoteTutorRecordingTest, OnlyPlayedKeysAreRecordedFromMouseAndMidiKeyboard) {
+    FrmNoteTutor& w = tutor();
+    w.mnu_record_Click();
+    test.midiIn->sendFromThread({msg(0x90, 64, 80), msg(0x80, 64, 0)});
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(recorded(), QByteArray(" 64,999\r\n"));
+
+    // In Guess Note a wrong key sounds but is not played; the right one is.
+    test.random->values = {testing_support::higherDraw(33)};
+    w.KeyMode_Click(1);
+    w.New_Note_Button_MouseDown(0, 0, 0, 0);
+    w.New_Note_Button_MouseUp(0, 0, 0, 0);
+    click(w, 30);
+    click(w, 33);
+    w.help_button_MouseDown(0, 0, 0, 0);
+    w.help_button_MouseUp(0, 0, 0, 0);
+    EXPECT_EQ(recorded(), QByteArray(" 64,999\r\n 69,999\r\n"));
+}
+
+TEST_F(NoteTutorRecordingTest, PlayReadsTheRecordingBackThroughPlayAndShowNote) {
+    FrmNoteTutor& w = tutor();
+    w.mnu_record_Click();
+    click(w, 24);
+    click(w, 26);
+    test.midiOut->clear();
+    const double start = test.clock->now;
+    w.mnu_play_Click();
+    EXPECT_FALSE(w.recording());
+    EXPECT_EQ(sent(), (Messages{on(60), off(60), on(62), off(62)}));
+    EXPECT_NEAR(test.clock->now - start, 0.6, 1e-9);
+    EXPECT_EQ(w.NoteLabel->text(), "D");
+    EXPECT_EQ(redKeys(w), std::set<int>{26});
+    EXPECT_EQ(items(w), Items(true, true));
+    EXPECT_TRUE(test.messageBoxes->boxes.empty());
+    // Playing does not record: the file is as it was.
+    EXPECT_EQ(recorded(), QByteArray(" 60,999\r\n 62,999\r\n"));
+}
+
+TEST_F(NoteTutorRecordingTest, ItemsAreDisabledWhilePlayingAndTheDemoRuns) {
+    FrmNoteTutor& w = tutor();
+    writeRecording(" 60,999\r\n");
+    std::vector<Items> during;
+    later(w, [&] { during.push_back(items(w)); });
+    w.mnu_play_Click();
+    later(w, [&] { during.push_back(items(w)); });
+    w.mnu_demo_Click();
+    EXPECT_EQ(during, (std::vector<Items>{{false, false}, {false, false}}));
+    EXPECT_EQ(items(w), Items(true, true));
+}
+
+TEST_F(NoteTutorRecordingTest, PlayRightAfterRecordFindsAnEmptyFile) {
+    FrmNoteTutor& w = tutor();
+    w.mnu_record_Click();
+    w.mnu_play_Click();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(test.messageBoxes->boxes.empty());
+    EXPECT_EQ(items(w), Items(true, true));
+}
+
+TEST_F(NoteTutorRecordingTest, NoRecordingYetShows1007AndDisablesPlay) {
+    FrmNoteTutor& w = tutor();
+    w.mnu_play_Click();
+    ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
+    EXPECT_EQ(test.messageBoxes->boxes[0].text, "There is no previous recording to play.");
+    EXPECT_EQ(items(w), Items(true, false));
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(NoteTutorRecordingTest, OtherPlaybackErrorsShowTheErrorBox) {
+    FrmNoteTutor& w = tutor();
+    app->applicationTitle = "Klavorin for Windows";
+    ASSERT_TRUE(QDir(app->writableFolder).mkdir("TEST.DAT")); // a folder of that name
+    w.mnu_play_Click();
+    ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
+    EXPECT_EQ(test.messageBoxes->boxes[0].text,
+              "Error:75 occurred when attempting to open PLAY file...");
+    EXPECT_EQ(test.messageBoxes->boxes[0].caption, "Klavorin for Windows");
+    EXPECT_EQ(items(w), Items(true, true));
+}
+
+TEST_F(NoteTutorRecordingTest, ARecordingPlaysAfterARestart) {
+    FrmNoteTutor& w = tutor();
+    w.mnu_record_Click();
+    click(w, 24);
+    click(w, 28);
+    app.reset();
+
+    FrmNoteTutor& again = tutor();
+    again.mnu_play_Click();
+    EXPECT_EQ(notesOn(), (std::vector<int>{60, 64}));
+}
+
+TEST_F(NoteTutorRecordingTest, ADamagedRecordingPlaysItsValidNotesSilently) {
+    FrmNoteTutor& w = tutor();
+    writeRecording(QByteArray(" 60,999\r\nxyz\r\n 35,999\r\n 96,999\r\n-60,999\r\n") +
+                   QByteArray(1 << 20, '9') + "\r\n" + QByteArray("\0\x90\xff\r\n", 5) +
+                   " 95,999\r\n 32768,999\r\n 88");
+    w.mnu_play_Click();
+    EXPECT_EQ(notesOn(), (std::vector<int>{60, 95, 88}));
+    EXPECT_TRUE(test.messageBoxes->boxes.empty());
+    EXPECT_EQ(items(w), Items(true, true));
+}
+
+TEST_F(NoteTutorRecordingTest, TheDemoPlaysItsFiftyFourNotes) {
+    FrmNoteTutor& w = tutor();
+    w.mnu_demo_Click();
+    const std::vector<int> notes = notesOn();
+    ASSERT_EQ(notes.size(), 54u);
+    EXPECT_EQ(std::vector<int>(notes.begin(), notes.begin() + 9),
+              (std::vector<int>{76, 75, 76, 75, 76, 71, 74, 72, 69}));
+    EXPECT_TRUE(std::equal(notes.begin(), notes.end(), sound::demoMelody.begin()));
+    EXPECT_EQ(notes.back(), 76);
+    EXPECT_EQ(sent().back(), off(76));
+    EXPECT_EQ(items(w), Items(true, true));
+}
+
+TEST_F(NoteTutorRecordingTest, DeactivationClosesTheRecordingAndEnablesBothItems) {
+    FrmNoteTutor& w = tutor();
+    w.mnu_record_Click();
+    click(w, 24);
+    w.Form_Deactivate();
+    EXPECT_FALSE(w.recording());
+    EXPECT_EQ(items(w), Items(true, true));
+    w.Form_Activate();
+    click(w, 26);
+    EXPECT_EQ(recorded(), QByteArray(" 60,999\r\n"));
+}
+
+// Leaving, closing or exiting while the demo plays: no further note starts and none is left
+// sounding.
+TEST_F(NoteTutorRecordingTest, LeavingClosingOrExitingStopsThePlayingAtOnce) {
+    const struct {
+        const char* how;
+        std::function<void(FrmNoteTutor&, shell::App&)> leave;
+    } cases[] = {
+        {"main menu", [](FrmNoteTutor& w, shell::App&) { w.mnu_title_Click(); }},
+        {"Name That Note", [](FrmNoteTutor& w, shell::App&) { w.mnu_name_note_Click(); }},
+        {"close box", [](FrmNoteTutor& w, shell::App&) { w.close(); }},
+        {"deactivation", [](FrmNoteTutor& w, shell::App&) { w.Form_Deactivate(); }},
+        {"exit", [](FrmNoteTutor&, shell::App& a) { shell::exitProgram(a); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        FrmNoteTutor& w = tutor();
+        QPointer<FrmNoteTutor> window(&w);
+        // Inside the wait of the demo's second note.
+        later(w, [&] { later(w, [&] { c.leave(w, *app); }); });
+        w.mnu_demo_Click();
+        EXPECT_EQ(notesOn(), (std::vector<int>{76, 75}));
+        const Messages messages = sent();
+        const auto lastOn = std::find(messages.rbegin(), messages.rend(), on(75));
+        EXPECT_NE(std::find(messages.rbegin(), lastOn, off(75)), lastOn) << "note left on";
+        EXPECT_GE(test.midiOut->resetCount(), 1);
+        if (window) {
+            EXPECT_EQ(items(w), Items(true, true));
+        }
+        app.reset();
+        test.midiOut->clear();
+    }
+}
