@@ -22,14 +22,14 @@ namespace {
 using shell::ControlKind;
 
 constexpr int clientWidth = 4800;
-constexpr int clientHeight = 2700;
+constexpr int clientHeight = 2580;
 
 constexpr shell::ControlSpec controls[] = {
     {"chkTimerOn", ControlKind::checkBox, {240, 240, 2520, 315}},
     {"GuessTime", ControlKind::textBox, {240, 720, 1080, 345}},
     {"Label1", ControlKind::label, {1440, 750, 1200, 285}},
     {"Command3D1", ControlKind::button, {3360, 240, 1200, 435}},
-    {"Label2", ControlKind::wrappedLabel, {240, 1260, 4320, 1260}},
+    {"Label2", ControlKind::wrappedLabel, {240, 1260, 4320, 1080}},
 };
 
 const char* const tooLongText = "The 'Guess Time' must be less than or equal to 65.535 seconds.";

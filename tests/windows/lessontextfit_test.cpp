@@ -1,9 +1,10 @@
-// Every text of the Note Tutor and Name That Note fits its box: each verdict, every note name
-// of both notations and the longest score, with the desktop's font and with an 11-point one,
-// in the small- and large-font layouts.
+// Every text of the Note Tutor, Name That Note and the guess-timer window fits its box: each
+// verdict, every note name of both notations and the longest score, with the desktop's font and
+// with an 11-point one, in the small- and large-font layouts.
 #include "support/lessontestbase.h"
 #include "support/textfit.h"
 
+#include "lessons/frmguess.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/quizrules.h"
@@ -94,6 +95,12 @@ TEST_P(LessonTextFitTest, NameThatNote) {
     EXPECT_EQ(problemsWith(*w, w->lblNumGuesses, {"100"}), "");
     EXPECT_EQ(problemsWith(*w, w->lblNotesGuessed, {"99,999", "99999"}), "");
     EXPECT_EQ(problemsWith(*w, w->lblAveGuesses, {"100.00"}), "");
+}
+
+TEST_P(LessonTextFitTest, GuessTimer) {
+    auto* w = qobject_cast<lessons::FrmGuess*>(app->lessonWindow(shell::guessTimerCode));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(textFitsProblems(w).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopFontsAndLayouts, LessonTextFitTest,

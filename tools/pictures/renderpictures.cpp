@@ -3,6 +3,7 @@
 #include "support/testplatform.h"
 
 #include "lessons/frmchord.h"
+#include "lessons/frmguess.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/lessonwindows.h"
@@ -21,10 +22,13 @@
 #include "music/stafftable.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -99,9 +103,20 @@ int main(int argc, char** argv) {
     tutor->PanelWhite_MouseUp(30, lessons::leftButton, 0, 0, 0);
     ok = save(*tutor, folder, QStringLiteral("frmNoteTutor.png")) && ok;
 
+    // The guess timer switched on with ten seconds, as the user sets it.
+    auto* guess = qobject_cast<lessons::FrmGuess*>(app.lessonWindow(shell::guessTimerCode));
+    if (!guess) {
+        std::fprintf(stderr, "no guess-timer window\n");
+        return 1;
+    }
+    guess->show();
+    guess->chkTimerOn->click();
+    guess->GuessTime->setText(QStringLiteral("10"));
+    ok = save(*guess, folder, QStringLiteral("frmGuess.png")) && ok;
+    guess->Command3D1->click();
+
     // The guess time has run out on Bb3 in the bass clef: Orvin shows up.
     tutor->clef_Click();
-    tutor->quiz().setGuessTimer({true, 10000});
     test.random->values = {22.5 / 23};
     tutor->New_Note_Button_MouseDown(0, 0, 0, 0);
     tutor->New_Note_Button_MouseUp(0, 0, 0, 0);
