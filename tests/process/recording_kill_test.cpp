@@ -1,0 +1,51 @@
+// A recording survives a kill: every note played before SIGKILL is in TEST.DAT.
+#include <QByteArrayList>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/types.h>
+
+TEST(RecordingProcess, EveryNotePlayedBeforeAKillIsInTheFile) {
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KLAVORIN_HOME", home.path());
+    env.insert("HOME", home.path());
+    child.setProcessEnvironment(env);
+    child.start(KLAVORIN_RECORDING_CHILD, {"100000"});
+    ASSERT_TRUE(child.waitForStarted(10000));
+
+    // Killed while it records, a few dozen notes in.
+    QByteArray output;
+    QElapsedTimer waited;
+    waited.start();
+    while (output.count('\n') < 40 && child.state() == QProcess::Running &&
+           !waited.hasExpired(60000))
+        if (child.waitForReadyRead(1000))
+            output += child.readAllStandardOutput();
+    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    output += child.readAllStandardOutput();
+
+    QByteArrayList played;
+    for (const QByteArray& line : output.split('\n'))
+        if (line.startsWith("played "))
+            played << line.mid(7);
+    ASSERT_GE(played.size(), 40);
+
+    QFile file(home.filePath("TEST.DAT"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray recorded = file.readAll();
+    QByteArray expected;
+    for (const QByteArray& note : played)
+        expected += ' ' + note + ",999\r\n";
+    // The file holds them all in order; at most the note being played at the kill follows.
+    ASSERT_TRUE(recorded.startsWith(expected)) << recorded.left(200).constData();
+    const QByteArray rest = recorded.mid(expected.size());
+    EXPECT_LE(rest.count('\n'), 1) << rest.constData();
+}
