@@ -425,7 +425,6 @@ void FrmNoteTutor::mnu_play_Click() {
 }
 
 void FrmNoteTutor::mnu_demo_Click() {
-    recordFile_.close();
     setPlaybackItems(false, false);
     const QPointer<FrmNoteTutor> self(this);
     const int run = startPlayback();
