@@ -65,7 +65,6 @@ class FrmNoteTutor : public LessonWindow {
     bool playAndShowNote(int note);
     // A recording is open: played keys are written to it.
     bool recording() const { return recordFile_.isOpen(); }
-    bool playbackRunning() const { return playbackRunning_; }
 
     bool guessNoteSelected() const { return quiz_.guessNote(); }
     bool stickyKeys() const { return quiz_.stickyKeys(); }
