@@ -81,7 +81,6 @@ class FrmNoteTutor : public LessonWindow {
   protected:
     void lessonActivated() override;
     void stopForClose() override;
-    void switchTo(int targetCode, bool hideFirst) override;
 
   private:
     void createControls();

@@ -6,8 +6,8 @@
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/pictures.h"
-#include "shell/product.h"
 #include "shell/shutdown.h"
+#include "shell/windowcaption.h"
 
 #include "music/notetable.h"
 #include "platform/layout.h"
@@ -95,10 +95,6 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
     tmPalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
     Label6->setPalette(tmPalette);
 
-    menus().onClick("mnu_note", [this] { mnu_note_Click(); });
-    menus().onClick("mnu_keyboard", [this] { mnu_keyboard_Click(); });
-    menus().onClick("mnu_name_note", [this] { mnu_name_note_Click(); });
-    menus().onClick("mnu_chord", [this] { mnu_chord_Click(); });
     menus().onClick("mnu_standard", [this] { mnu_standard_Click(); });
     menus().onClick("mnu_suzuki", [this] { mnu_suzuki_Click(); });
 
@@ -129,7 +125,7 @@ void FrmTitle::Form_Activate() {
     app_.state.currentWindow.reset();
     unsetCursor();
     resetMenuLabels();
-    setWindowTitle(QString::fromUtf8(productTitle));
+    setWindowTitle(windowCaption(mainMenuCode));
 }
 
 void FrmTitle::Form_Unload() {
@@ -180,21 +176,22 @@ void FrmTitle::Label7_Click(int) {
     openLesson(chordCode);
 }
 
+// The View items open what the menu table names.
 void FrmTitle::mnu_note_Click() {
-    openLesson(noteTutorCode);
+    openFromMenu(QStringLiteral("mnu_note"));
 }
 void FrmTitle::mnu_keyboard_Click() {
-    openLesson(keyboardCode);
+    openFromMenu(QStringLiteral("mnu_keyboard"));
 }
 void FrmTitle::mnu_name_note_Click() {
-    openLesson(nameNoteCode);
+    openFromMenu(QStringLiteral("mnu_name_note"));
 }
 void FrmTitle::mnu_chord_Click() {
-    openLesson(chordCode);
+    openFromMenu(QStringLiteral("mnu_chord"));
 }
 
 void FrmTitle::openLesson(int windowCode) {
-    withHourglass([&] { showLessonFromMain(app_, windowCode); });
+    openWindow(windowCode, false);
 }
 
 void FrmTitle::mnu_standard_Click() {

@@ -5,6 +5,7 @@
 
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
+#include "lessons/lessonwindow.h"
 #include "lessons/pianokeyboard.h"
 
 #include "shell/frmtitle.h"
@@ -12,7 +13,12 @@
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 
+#include "sound/soundsettings.h"
+
+#include "platform/realbackends.h"
+
 #include <QApplication>
+#include <QListWidget>
 
 #include <functional>
 #include <optional>
@@ -50,7 +56,9 @@ class ShowSpy : public QObject {
 class NavigationTest : public LessonTest {
   protected:
     NavigationTest() {
+        test.midiIn->devices = {"Keys"};
         makeLessonApp(false);
+        sound::loadSoundSettings(app->sound, app->frmSetup());
         openOutput();
         app->frmTitle().show();
         settle();
@@ -80,6 +88,15 @@ class NavigationTest : public LessonTest {
         EXPECT_EQ(visible(), names);
         EXPECT_EQ(app->state.currentWindow, current);
     }
+    // Only `window` of the program's windows is visible, and it is current.
+    void expectShownWith(QWidget* window, int current) {
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown += qobject_cast<shell::MenuWindow*>(top) && top->isVisible();
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(app->state.currentWindow, current);
+    }
 
     static void trigger(shell::MenuWindow& window, const char* item) {
         QAction* action = window.menus().item(item);
@@ -90,6 +107,20 @@ class NavigationTest : public LessonTest {
 };
 
 const std::optional<int> mainMenu;
+
+// A lesson window with only the shared parts, standing in for one not built yet.
+class StubLesson final : public lessons::LessonWindow {
+  public:
+    StubLesson(shell::App& app, int code) : LessonWindow(app, code), code_(code) {
+        setObjectName(QStringLiteral("stub%1").arg(code));
+    }
+
+  protected:
+    void lessonActivated() override { app_.state.currentWindow = code_; }
+
+  private:
+    int code_;
+};
 
 } // namespace
 
@@ -259,4 +290,103 @@ TEST_F(AppTest, FocusLeavingTheProgramRunsNeitherActivationHandler) {
     QApplication::setActiveWindow(&app->frmTitle());
     QApplication::sendEvent(tutor, &leave);
     EXPECT_TRUE(tutor->menus().item("mnu_play")->isEnabled());
+}
+
+// A View item to a window that cannot be built leaves the lesson shown, current and listening.
+TEST_F(NavigationTest, AMoveToAWindowNotBuiltLeavesTheLessonAsItWas) {
+    struct Case {
+        int from;
+        const char* item;
+    };
+    const std::vector<Case> cases = {
+        {shell::nameNoteCode, "keyboard_menu"},
+        {shell::noteTutorCode, "keyboard_menu"},
+        {shell::chordCode, "mnu_keyboard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        shell::showLessonFromMain(*app, c.from);
+        settle();
+        auto* lesson = qobject_cast<shell::MenuWindow*>(app->loadedLessonWindow(c.from));
+        ASSERT_NE(lesson, nullptr);
+        expectShownWith(lesson, c.from);
+        const bool listening = test.midiIn->isOpen();
+        trigger(*lesson, c.item);
+        expectShownWith(lesson, c.from);
+        EXPECT_EQ(test.midiIn->isOpen(), listening);
+        EXPECT_EQ(lesson->cursor().shape(), Qt::ArrowCursor);
+        trigger(*lesson, "mnu_title");
+    }
+    // From the main menu nothing is left either.
+    trigger(app->frmTitle(), "mnu_keyboard");
+    expectShown({"frmTitle"}, mainMenu);
+}
+
+// Each View item opens the window the menu table names, whatever the item is called: in
+// Keyboard Basics "keyboard_menu" is the Note Tutor, in the Note Tutor it is Keyboard Basics.
+TEST_F(NavigationTest, ViewItemsOpenTheWindowTheirTableNames) {
+    app->setLessonFactory(shell::keyboardCode,
+                          [](shell::App& a) { return new StubLesson(a, shell::keyboardCode); });
+    app->setLessonFactory(shell::chordCode,
+                          [](shell::App& a) { return new StubLesson(a, shell::chordCode); });
+    auto window = [this](int code) {
+        return qobject_cast<shell::MenuWindow*>(app->loadedLessonWindow(code));
+    };
+    struct Case {
+        int from;
+        const char* item;
+        int to;
+    };
+    const std::vector<Case> cases = {
+        {shell::keyboardCode, "keyboard_menu", shell::noteTutorCode},
+        {shell::noteTutorCode, "keyboard_menu", shell::keyboardCode},
+        {shell::keyboardCode, "mnu_name_note", shell::nameNoteCode},
+        {shell::nameNoteCode, "keyboard_menu", shell::keyboardCode},
+        {shell::keyboardCode, "chord_menu", shell::chordCode},
+        {shell::chordCode, "mnu_keyboard", shell::keyboardCode},
+        {shell::keyboardCode, "chord_menu", shell::chordCode},
+        {shell::chordCode, "mnu_note", shell::noteTutorCode},
+        {shell::noteTutorCode, "chord_menu", shell::chordCode},
+        {shell::chordCode, "mnu_name_note", shell::nameNoteCode},
+        {shell::nameNoteCode, "chord_menu", shell::chordCode},
+    };
+    app->frmTitle().Label3_Click(0);
+    settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " " + c.item);
+        shell::MenuWindow* from = window(c.from);
+        ASSERT_NE(from, nullptr);
+        ASSERT_EQ(app->state.currentWindow, c.from);
+        trigger(*from, c.item);
+        ASSERT_NE(window(c.to), nullptr);
+        expectShownWith(window(c.to), c.to);
+    }
+}
+
+// The help window is outside the program's windows, like a message box: going there and back
+// keeps the lesson's choices and its MIDI input.
+TEST_F(NavigationTest, HelpContentsFromALessonIsNoMoveBetweenWindows) {
+    test.platform.helpEngine = platform::makeWindowHelpEngine();
+    app->frmTitle().Label5_Click(1);
+    settle();
+    lessons::FrmNameNote& nn = *nameNote();
+    QApplication::setActiveWindow(&nn);
+    settle();
+    nn.lstKey->item(6)->setSelected(true);
+    ASSERT_TRUE(test.midiIn->isOpen());
+
+    trigger(nn, "mnu_contents");
+    QWidget* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "helpWindow" && top->isVisible())
+            help = top;
+    ASSERT_NE(help, nullptr);
+    QApplication::setActiveWindow(help);
+    settle();
+    EXPECT_TRUE(test.midiIn->isOpen());
+    QApplication::setActiveWindow(&nn);
+    settle();
+    EXPECT_TRUE(nn.lstKey->item(6)->isSelected());
+    EXPECT_TRUE(test.midiIn->isOpen());
+    help->hide();
 }
