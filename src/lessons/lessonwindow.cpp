@@ -40,6 +40,8 @@ void LessonWindow::Form_Unload() {
     if (closing_)
         return;
     closing_ = true;
+    // Left by its close box: the input goes with it, whether or not a deactivation follows.
+    sound::closeMidiInput(app_.sound);
     stopForClose();
     Form_QueryUnload();
     if (waitDepth_ > 0) {

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <functional>
 #include <optional>
@@ -389,4 +391,112 @@ TEST_F(NavigationTest, HelpContentsFromALessonIsNoMoveBetweenWindows) {
     EXPECT_TRUE(nn.lstKey->item(6)->isSelected());
     EXPECT_TRUE(test.midiIn->isOpen());
     help->hide();
+}
+
+// The menu bar of each lesson window: names, captions and check marks in menu order, and the
+// window each View item opens ("->code"). Windows not built yet are checked on their table.
+TEST_F(NavigationTest, EachLessonWindowCarriesItsMenuBar) {
+    const QStringList file = {"mnu_file=&File", ">mnu_music=&Music On*", ">mnu_setup=&Setup",
+                              ">mnu_exit=E&xit"};
+    const QStringList help = {"mnu_help=&Help", ">mnu_contents=&Contents",
+                              ">mnu_about=&About Klavorin"};
+    struct Case {
+        int code;
+        QStringList viewAndOptions;
+    };
+    const std::vector<Case> cases = {
+        {shell::noteTutorCode,
+         {"mnu_view=&View", ">chord_menu=&Chord Encyclopedia->2", ">keyboard_menu=&Keyboard->3",
+          ">mnu_title=M&ain Menu->0", ">mnu_name_note=&Name That Note->5", "mnu_options=&Options",
+          ">mnu_record=&Record", ">mnu_play=&Play", ">mnu_sticky_keys=&Sticky Keys*",
+          ">mnu_demo=&Demo Fur Elise", ">mnu_guess=&Guess Timer"}},
+        {shell::nameNoteCode,
+         {"mnu_view=&View", ">chord_menu=&Chord Encyclopedia->2",
+          ">keyboard_menu=&Keyboard Basics->3", ">mnu_title=M&ain Menu->0",
+          ">mnu_note_tutor=&Note Tutor->1", "mnu_option=&Options", ">mnu_reset_score=Reset Score"}},
+        {shell::chordCode,
+         {"mnu_view=&View", ">mnu_keyboard=&Keyboard Basics->3", ">mnu_title=M&ain Menu->0",
+          ">mnu_name_note=N&ame That Note->5", ">mnu_note=&Note Tutor->1"}},
+        {shell::keyboardCode,
+         {"mnu_view=&View", ">chord_menu=&Chord Encyclopedia->2", ">mnu_title=M&ain Menu->0",
+          ">mnu_name_note=N&ame That Note->5", ">keyboard_menu=&Note Tutor->1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QMenuBar tableBar;
+        std::optional<shell::MenuBar> fromTable;
+        QMenuBar* bar = &tableBar;
+        const shell::MenuBar* menus = nullptr;
+        if (auto* window = qobject_cast<shell::MenuWindow*>(app->lessonWindow(c.code))) {
+            bar = window->menuBar();
+            menus = &window->menus();
+        } else {
+            menus = &fromTable.emplace(&tableBar, shell::windowMenus(c.code));
+        }
+        QStringList seen;
+        std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions,
+                                                                    int depth) {
+            for (QAction* a : actions) {
+                QString entry = QString(depth, '>') + a->objectName() + "=" + a->text() +
+                                (a->isChecked() ? "*" : "");
+                if (const auto target = menus->target(a->objectName()))
+                    entry += QStringLiteral("->%1").arg(target->windowCode);
+                seen << entry;
+                if (a->menu())
+                    walk(a->menu()->actions(), depth + 1);
+            }
+        };
+        walk(bar->actions(), 0);
+        EXPECT_EQ(seen.join('\n').toStdString(),
+                  (file + c.viewAndOptions + help).join('\n').toStdString());
+    }
+}
+
+// However the user leaves a lesson, its MIDI input is closed.
+TEST_F(NavigationTest, EveryWayOutOfALessonClosesItsMidiInput) {
+    enum Way { viewSwitch, mainMenuItem, closeBox, exitItem };
+    struct Case {
+        int code;
+        Way way;
+    };
+    std::vector<Case> cases;
+    for (int code : {shell::noteTutorCode, shell::nameNoteCode})
+        for (Way way : {viewSwitch, mainMenuItem, closeBox, exitItem})
+            cases.push_back({code, way});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " way " + std::to_string(c.way));
+        shell::showLessonFromMain(*app, c.code);
+        settle();
+        auto* lesson = qobject_cast<shell::MenuWindow*>(app->loadedLessonWindow(c.code));
+        ASSERT_NE(lesson, nullptr);
+        ASSERT_TRUE(test.midiIn->isOpen());
+        switch (c.way) {
+        case viewSwitch:
+            trigger(*lesson, c.code == shell::noteTutorCode ? "mnu_name_note" : "mnu_note_tutor");
+            // The other lesson listens now: leave it for the main menu.
+            ASSERT_TRUE(test.midiIn->isOpen());
+            ASSERT_NE(app->state.currentWindow, c.code);
+            trigger(*qobject_cast<shell::MenuWindow*>(
+                        app->loadedLessonWindow(*app->state.currentWindow)),
+                    "mnu_title");
+            break;
+        case mainMenuItem:
+            trigger(*lesson, "mnu_title");
+            break;
+        case closeBox:
+            lesson->close();
+            settle();
+            break;
+        case exitItem:
+            trigger(*lesson, "mnu_exit");
+            EXPECT_TRUE(test.process->ended);
+            app->state.exiting = false;
+            test.process->ended = false;
+            app->frmTitle().show();
+            settle();
+            break;
+        }
+        EXPECT_FALSE(test.midiIn->isOpen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
