@@ -55,12 +55,6 @@ const std::vector<WindowCase>& windows() {
     return table;
 }
 
-// Windows whose texts are checked here; the lesson windows check theirs in their own tests.
-bool textsChecked(const WindowCase& window) {
-    return window.build && QString(window.name) != "frmNoteTutor" &&
-           QString(window.name) != "frmNameNote";
-}
-
 class WindowsTest : public LessonTest {
   protected:
     ~WindowsTest() override { QApplication::setFont(savedFont_); }
@@ -93,9 +87,8 @@ TEST_F(WindowsTest, TextsFitTheirBoxesInBothLayoutsWithAnyDesktopFont) {
     for (const QFont& desktop : desktopFonts()) {
         for (int largeFonts : {0, 1}) {
             startWith(desktop, largeFonts);
+            // Texts a lesson shows only later are tried in the lessons' own text-fit tests.
             for (const WindowCase& window : windows()) {
-                if (!textsChecked(window))
-                    continue;
                 SCOPED_TRACE(std::string(window.name) + " with " +
                              desktop.toString().toStdString() +
                              (largeFonts ? ", large fonts" : ", small fonts"));
