@@ -4,11 +4,13 @@
 #include "shell/product.h"
 #include "shell/startup.h"
 
+#include "platform/librarymessages.h"
 #include "platform/platform.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::quietRuntimeFolderWarning();
     QApplication qapp(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromUtf8(shell::organisationName));
     QCoreApplication::setApplicationName(QString::fromUtf8(shell::applicationName));

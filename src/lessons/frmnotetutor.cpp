@@ -332,12 +332,8 @@ bool FrmNoteTutor::playAndShowNote(int note) {
     return open;
 }
 
-void FrmNoteTutor::switchTo(int targetCode, bool hideFirst) {
-    // A lesson not yet part of the program: stay here rather than leave no window shown.
-    if (targetCode != shell::mainMenuCode && !app_.lessonWindow(targetCode))
-        return;
+void FrmNoteTutor::leavingWindow() {
     stopPlayback();
-    LessonWindow::switchTo(targetCode, hideFirst);
 }
 
 void FrmNoteTutor::mnu_title_Click() {

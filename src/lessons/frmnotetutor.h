@@ -91,7 +91,7 @@ class FrmNoteTutor : public LessonWindow {
     void stopForClose() override;
     // Waits also end when the program is exiting.
     bool waitCut() const override;
-    void switchTo(int targetCode, bool hideFirst) override;
+    void leavingWindow() override;
 
   private:
     void createControls();

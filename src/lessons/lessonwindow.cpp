@@ -14,10 +14,7 @@
 
 namespace lessons {
 
-LessonWindow::LessonWindow(shell::App& app, int windowCode) : MenuWindow(app, windowCode) {
-    menus().onClick("chord_menu", [this] { chord_menu_Click(); });
-    menus().onClick("keyboard_menu", [this] { keyboard_menu_Click(); });
-}
+LessonWindow::LessonWindow(shell::App& app, int windowCode) : MenuWindow(app, windowCode) {}
 
 void LessonWindow::Form_Activate() {
     if (closing_)
@@ -43,6 +40,8 @@ void LessonWindow::Form_Unload() {
     if (closing_)
         return;
     closing_ = true;
+    // Left by its close box: the input goes with it, whether or not a deactivation follows.
+    sound::closeMidiInput(app_.sound);
     stopForClose();
     Form_QueryUnload();
     if (waitDepth_ > 0) {
@@ -72,16 +71,20 @@ bool LessonWindow::waitSeconds(double seconds) {
 }
 
 void LessonWindow::switchTo(int targetCode, bool hideFirst) {
-    sound::closeMidiInput(app_.sound);
-    shell::switchFromLesson(app_, this, targetCode, hideFirst);
+    shell::switchFromLesson(app_, this, targetCode, hideFirst, [this] {
+        leavingWindow();
+        sound::closeMidiInput(app_.sound);
+    });
 }
 
+// The two items share their names across the lesson windows but not their targets: the menu
+// table says where each goes.
 void LessonWindow::chord_menu_Click() {
-    switchTo(shell::chordCode, false);
+    openFromMenu(QStringLiteral("chord_menu"));
 }
 
 void LessonWindow::keyboard_menu_Click() {
-    switchTo(shell::keyboardCode, false);
+    openFromMenu(QStringLiteral("keyboard_menu"));
 }
 
 QWidget* LessonWindow::makeClientArea(int widthTwips, int heightTwips) {

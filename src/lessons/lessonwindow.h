@@ -31,8 +31,12 @@ class LessonWindow : public shell::MenuWindow {
     virtual void stopForClose() {}
     // True when a wait must end early although the window stays open.
     virtual bool waitCut() const { return false; }
+    // What the window stops once a move to another window is sure to happen.
+    virtual void leavingWindow() {}
     // Leaves for the window `targetCode`; hideFirst hides this one before the other shows.
+    // A target that cannot be built keeps this window as it is, its MIDI input open.
     virtual void switchTo(int targetCode, bool hideFirst);
+    void openWindow(int targetCode, bool hideFirst) override { switchTo(targetCode, hideFirst); }
 
     // Waits while window events run; false when the window was closed or the wait was cut
     // meanwhile: the caller must then return at once.

@@ -15,6 +15,8 @@ class InstanceGuard {
     // Becomes the running instance; `onActivate` runs on the UI thread when another asks.
     virtual void becomeRunningInstance(const std::string& title,
                                        std::function<void()> onActivate) = 0;
+    // Stops being the running instance, leaving nothing behind; called before the process ends.
+    virtual void releaseRunningInstance() = 0;
 };
 
 } // namespace platform

@@ -1,7 +1,6 @@
 // libjack reports a missing server in several stderr lines per attempt; that is the usual case.
 #include "platform/jacklog.h"
-
-#include <QLoggingCategory>
+#include "platform/librarymessages.h"
 
 #include <jack/jack.h>
 
@@ -11,10 +10,8 @@ namespace platform {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcJack, "klavorin.jack", QtWarningMsg)
-
 void logJack(const char* message) {
-    qCDebug(lcJack, "%s", message);
+    libraryMessage("jack", message ? message : "");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Routes libjack's own messages to Qt's logging instead of stderr.
+// Routes libjack's own messages to the library message handler instead of stderr.
 #pragma once
 
 namespace platform {

@@ -1,8 +1,10 @@
-// Single instance through a local socket named after the application title.
+// Single instance through a local socket named after the application title, in the user's
+// runtime folder.
 #include "platform/realbackends.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -10,10 +12,20 @@ namespace platform {
 
 namespace {
 
-// One name per user and title; hashed so that blanks and long titles make a valid socket name.
-QString socketName(const std::string& title) {
+// XDG_RUNTIME_DIR, private to the user and emptied at logout; the temporary folder without it.
+// Read directly: Qt's own look-up warns on the terminal when it is unset.
+QString runtimeFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QFileInfo info(runtime);
+    if (!runtime.isEmpty() && info.isDir() && info.isWritable())
+        return runtime;
+    return QDir::tempPath();
+}
+
+// One socket per user and title; hashed so that blanks and long titles make a valid name.
+QString socketPath(const std::string& title) {
     const QByteArray key = QByteArray::fromStdString(title) + '|' + QDir::homePath().toUtf8();
-    return QStringLiteral("klavorin-") +
+    return runtimeFolder() + QStringLiteral("/klavorin-") +
            QString::fromLatin1(
                QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
@@ -22,7 +34,7 @@ class LocalSocketGuard final : public InstanceGuard {
   public:
     bool activateRunningInstance(const std::string& title) override {
         QLocalSocket socket;
-        socket.connectToServer(socketName(title));
+        socket.connectToServer(socketPath(title));
         if (!socket.waitForConnected(1000))
             return false;
         socket.write("restore\n");
@@ -35,7 +47,7 @@ class LocalSocketGuard final : public InstanceGuard {
 
     void becomeRunningInstance(const std::string& title,
                                std::function<void()> onActivate) override {
-        const QString name = socketName(title);
+        const QString name = socketPath(title);
         server_ = std::make_unique<QLocalServer>();
         server_->setSocketOptions(QLocalServer::UserAccessOption);
         if (!server_->listen(name)) {
@@ -56,6 +68,12 @@ class LocalSocketGuard final : public InstanceGuard {
                 });
             }
         });
+    }
+
+    void releaseRunningInstance() override {
+        // Closing the server removes its socket.
+        server_.reset();
+        onActivate_ = nullptr;
     }
 
   private:

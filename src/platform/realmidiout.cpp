@@ -74,10 +74,15 @@ RealMidiOut::~RealMidiOut() {
 SynthDevice* RealMidiOut::synth() {
     if (!synthTried_) {
         synthTried_ = true;
-        if (auto engine = SynthEngine::create(SynthEngine::findSoundFont())) {
+        const std::string soundFont = SynthEngine::findSoundFont();
+        if (auto engine = SynthEngine::create(soundFont)) {
             synth_ = std::make_unique<SynthDevice>(std::move(engine));
             if (!synth_->start())
                 synth_.reset();
+        } else {
+            reportSilentSynthesiser(soundFont.empty()
+                                        ? "no General MIDI SoundFont is installed"
+                                        : "the SoundFont \"" + soundFont + "\" does not load");
         }
     } else if (synth_ && synthRetry_) {
         synthRetry_ = false;

@@ -1,6 +1,7 @@
 // FluidSynth set up for low latency, with the audio driver chosen by trying each in turn.
 #include "platform/synthengine.h"
 #include "platform/jacklog.h"
+#include "platform/librarymessages.h"
 #include "platform/shortmessage.h"
 
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <mutex>
@@ -27,20 +29,27 @@ constexpr const char* audioDrivers[] = {"pipewire", "pulseaudio", "jack", "alsa"
 constexpr int channelCount = 16;
 constexpr int sustainPedal = 64;
 
-void logFluid(int level, const char* message, void*) {
-    // Drivers that cannot start here are an expected part of the search; keep them quiet.
-    if (level == FLUID_PANIC)
-        qCWarning(lcSynth, "%s", message);
-    else
-        qCDebug(lcSynth, "%s", message);
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "; ") + part;
+    return text;
 }
 
-void routeFluidLog() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-            fluid_set_log_function(level, logFluid, nullptr);
-    });
+// Why one audio driver did not start: FluidSynth's last error, with the first word of the
+// library below it (ALSA's, JACK's) when there is one: later ones follow from it.
+std::string failureOf(const std::vector<std::string>& messages) {
+    const std::string fluidPrefix = "fluidsynth: ";
+    std::string fluid, below;
+    for (const std::string& line : messages) {
+        if (line.rfind(fluidPrefix, 0) == 0)
+            fluid = line.substr(fluidPrefix.size());
+        else if (const auto colon = line.find(": "); below.empty() && colon != std::string::npos)
+            below = line.substr(colon + 2);
+    }
+    if (fluid.empty())
+        fluid = "did not start";
+    return below.empty() ? fluid : fluid + ": " + below;
 }
 
 bool isFile(const std::string& path) {
@@ -61,6 +70,14 @@ struct SynthEngine::Fluid {
     }
 };
 
+void reportSilentSynthesiser(const std::string& why) {
+    static std::once_flag once;
+    std::call_once(once, [&why] {
+        std::fprintf(stderr, "Klavorin: the built-in synthesiser cannot sound: %s\n", why.c_str());
+        std::fflush(stderr);
+    });
+}
+
 SynthEngine::SynthEngine(std::unique_ptr<Fluid> fluid) : fluid_(std::move(fluid)) {}
 SynthEngine::~SynthEngine() = default;
 
@@ -76,7 +93,7 @@ std::string SynthEngine::findSoundFont() {
 }
 
 std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPath) {
-    routeFluidLog();
+    routeLibraryMessages();
     // The header check keeps other files away from FluidSynth's DLS loader, which logs loudly.
     if (soundFontPath.empty() || !isFile(soundFontPath) ||
         !fluid_is_soundfont(soundFontPath.c_str())) {
@@ -189,6 +206,7 @@ bool SynthDevice::start() {
             candidates.push_back(platformDefault);
     }
 
+    std::vector<std::string> failures;
     for (const std::string& name : candidates) {
         if (name == "jack" && jackAbandoned_)
             continue;
@@ -197,7 +215,10 @@ bool SynthDevice::start() {
         QElapsedTimer timer;
         timer.start();
         auto driver = std::make_unique<Driver>();
+        const LibraryMessageCapture capture;
         driver->driver = new_fluid_audio_driver(settings, engine_->fluid_->synth);
+        if (!driver->driver)
+            failures.push_back(name + " (" + failureOf(capture.lines()) + ")");
         if (driver->driver) {
             qCDebug(lcSynth, "audio driver \"%s\" started in %lld ms", name.c_str(),
                     static_cast<long long>(timer.elapsed()));
@@ -206,7 +227,7 @@ bool SynthDevice::start() {
             return true;
         }
     }
-    qCDebug(lcSynth, "no audio driver starts");
+    reportSilentSynthesiser("no audio output starts: " + joined(failures));
     return false;
 }
 

@@ -9,6 +9,9 @@ namespace platform {
 
 inline constexpr char synthDeviceName[] = "Built-in Synthesiser (General MIDI)";
 
+// Says once per run, in one line on standard error, why the built-in synthesiser is silent.
+void reportSilentSynthesiser(const std::string& why);
+
 // The synthesiser core without audio output: it renders on request, offline or for a driver.
 class SynthEngine {
   public:

@@ -5,7 +5,7 @@ class QWidget;
 
 namespace shell {
 
-// Centres a window that is neither minimised nor maximised.
+// Centres a window that is neither minimised nor maximised, at the size it shows at.
 void centreForm(QWidget* window);
 
 } // namespace shell

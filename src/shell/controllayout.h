@@ -1,63 +1,16 @@
-// Window layouts as data: each control's object name, kind, font and its twip rectangles in the
-// small- and large-font layouts, applied by one routine.
+// The shell's windows take their layout tables from the platform's layout routine.
 #pragma once
 
-#include <QRect>
-#include <QStringList>
-
-#include <optional>
-#include <span>
-
-class QWidget;
+#include "platform/controllayout.h"
 
 namespace shell {
 
-// What a control is; tests use it to pick the controls whose text must fit their box.
-enum class ControlKind {
-    label,
-    wrappedLabel, // a word-wrapped label: its text may take several lines
-    button,
-    option,
-    checkBox,
-    frame,
-    list,
-    comboBox,
-    textBox,
-    picture,
-    panel,
-    custom
-};
-
-struct TwipRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// A control's font; pointSize 0 is the program's base size.
-struct FontSpec {
-    double pointSize = 0;
-    bool bold = false;
-    bool italic = false;
-};
-
-struct ControlSpec {
-    const char* name; // object name; elements of control arrays are "root_opt_2"
-    ControlKind kind;
-    TwipRect small;
-    std::optional<TwipRect> large = std::nullopt; // the large-font position; none: as small
-    FontSpec font = {};
-};
-
-// The pixel rectangle of a twip rectangle.
-QRect pixelRect(const TwipRect& twips);
-
-// The rectangle of `spec` in the layout chosen by largeFonts (0 or 1).
-const TwipRect& layoutRect(const ControlSpec& spec, int largeFonts);
-
-// Gives every control of `table` found under `root` (by object name) its rectangle in its
-// parent and its font. Returns the names of the table's controls not found.
-QStringList applyLayout(QWidget* root, std::span<const ControlSpec> table, int largeFonts);
+using platform::applyLayout;
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::FontSpec;
+using platform::layoutRect;
+using platform::pixelRect;
+using platform::TwipRect;
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
+#include "shell/controllayout.h"
 #include "shell/pictures.h"
 #include "shell/product.h"
 
@@ -18,7 +19,6 @@
 
 namespace shell {
 
-using platform::twipsRect;
 using platform::twipsToPixels;
 
 namespace {
@@ -28,6 +28,17 @@ const QString sysInfoValue = QStringLiteral("PATH");
 const QString sysInfoLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 const QString sysInfoLocationValue = QStringLiteral("MSINFO");
 const QString sysInfoProgram = QStringLiteral("MSINFO32.EXE");
+
+using Kind = ControlKind;
+
+constexpr ControlSpec aboutLayout[] = {
+    {"Image1", Kind::picture, {300, 300, 960, 960}},
+    {"lblProductTitle", Kind::label, {1500, 330, 3930, 480}, std::nullopt, {14, true}},
+    {"lblVersionInfo", Kind::label, {1500, 840, 3930, 300}, std::nullopt, {10}},
+    {"Line1", Kind::frame, {300, 1470, 5130, 30}},
+    {"butSysInfo", Kind::button, {2550, 1770, 1650, 420}},
+    {"butAboutOK", Kind::button, {4320, 1770, 1110, 420}},
+};
 
 // Registry values are read into a buffer of this size; a longer value fails to read.
 constexpr std::size_t keyBufferSize = 1024;
@@ -56,34 +67,25 @@ FrmAboutProduct::FrmAboutProduct(App& app) : QDialog(nullptr), app_(app) {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(tr("Klavorin emblem"));
-    Image1->setGeometry(twipsRect(300, 300, 960, 960));
 
     lblProductTitle = new QLabel(this);
     lblProductTitle->setObjectName(QStringLiteral("lblProductTitle"));
-    lblProductTitle->setGeometry(twipsRect(1500, 330, 3930, 480));
-    QFont titleFont(QStringLiteral("Arial"), 14, QFont::Bold);
-    lblProductTitle->setFont(titleFont);
 
     lblVersionInfo = new QLabel(this);
     lblVersionInfo->setObjectName(QStringLiteral("lblVersionInfo"));
-    lblVersionInfo->setGeometry(twipsRect(1500, 840, 3930, 300));
-    lblVersionInfo->setFont(QFont(QStringLiteral("Arial"), 10));
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
-    Line1->setGeometry(twipsRect(300, 1470, 5130, 30));
 
     butSysInfo = new QPushButton(tr("&System Info..."), this);
     butSysInfo->setObjectName(QStringLiteral("butSysInfo"));
-    butSysInfo->setGeometry(twipsRect(2550, 1770, 1650, 420));
     butSysInfo->setAutoDefault(false);
     connect(butSysInfo, &QPushButton::clicked, this, &FrmAboutProduct::butSysInfo_Click);
 
     butAboutOK = new QPushButton(tr("OK"), this);
     butAboutOK->setObjectName(QStringLiteral("butAboutOK"));
-    butAboutOK->setGeometry(twipsRect(4320, 1770, 1110, 420));
     butAboutOK->setDefault(true);
     connect(butAboutOK, &QPushButton::clicked, this, &FrmAboutProduct::butAboutOK_Click);
 
@@ -91,6 +93,7 @@ FrmAboutProduct::FrmAboutProduct(App& app) : QDialog(nullptr), app_(app) {
 }
 
 void FrmAboutProduct::Form_Load() {
+    applyLayout(this, aboutLayout, app_.state.largeFonts);
     centreForm(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
+#include "shell/controllayout.h"
 #include "shell/picturebox.h"
 #include "shell/pictures.h"
 #include "shell/product.h"
@@ -12,8 +13,24 @@
 
 namespace shell {
 
-using platform::twipsRect;
 using platform::twipsToPixels;
+
+namespace {
+
+using Kind = ControlKind;
+
+// In large fonts the picture moves, and the version and the information box shift left.
+constexpr ControlSpec splashLayout[] = {
+    {"Image1", Kind::picture, {-30, -30, 7500, 5625}, TwipRect{720, 564, 7500, 5625}},
+    {"lblVersion",
+     Kind::label,
+     {1890, 3825, 3345, 420},
+     TwipRect{1560, 3825, 3345, 420},
+     {15.75, true}},
+    {"InfoBox", Kind::wrappedLabel, {1890, 4350, 3345, 700}, TwipRect{1790, 4050, 2645, 700}},
+};
+
+} // namespace
 
 FrmSplash::FrmSplash(App& app)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app) {
@@ -23,20 +40,13 @@ FrmSplash::FrmSplash(App& app)
 
     Image1 = new PictureBox(paintSplashPicture, tr("Klavorin splash picture"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsRect(-30, -30, 7500, 5625));
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setGeometry(twipsRect(1890, 3825, 3345, 420));
-    QFont versionFont(QStringLiteral("Arial"));
-    versionFont.setPointSizeF(15.75);
-    versionFont.setBold(true);
-    lblVersion->setFont(versionFont);
     lblVersion->setAlignment(Qt::AlignCenter);
 
     InfoBox = new QLabel(this);
     InfoBox->setObjectName(QStringLiteral("InfoBox"));
-    InfoBox->setGeometry(twipsRect(1890, 4350, 3345, 700));
     InfoBox->setAlignment(Qt::AlignCenter);
     InfoBox->setWordWrap(true);
     InfoBox->setText(tr("Learn the piano keyboard, notes on the staff and chords.\n"
@@ -48,12 +58,7 @@ FrmSplash::FrmSplash(App& app)
 void FrmSplash::Form_Load() {
     lblVersion->setText(QString::fromUtf8(versionText));
     centreForm(this);
-    if (app_.state.largeFonts == 1) {
-        Image1->move(twipsToPixels(720), twipsToPixels(564));
-        lblVersion->move(lblVersion->x() - twipsToPixels(330), lblVersion->y());
-        InfoBox->setGeometry(InfoBox->x() - twipsToPixels(100), InfoBox->y() - twipsToPixels(300),
-                             InfoBox->width() - twipsToPixels(700), InfoBox->height());
-    }
+    applyLayout(this, splashLayout, app_.state.largeFonts);
 }
 
 } // namespace shell

@@ -2,12 +2,13 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
+#include "shell/controllayout.h"
 #include "shell/menulabel.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/pictures.h"
-#include "shell/product.h"
 #include "shell/shutdown.h"
+#include "shell/windowcaption.h"
 
 #include "music/notetable.h"
 #include "platform/layout.h"
@@ -16,7 +17,6 @@
 
 namespace shell {
 
-using platform::twipsRect;
 using platform::twipsToPixels;
 
 namespace {
@@ -35,9 +35,22 @@ QColor foreColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
 
-struct LabelLayout {
-    int left, top, width, height;
-    bool face;
+using Kind = ControlKind;
+constexpr FontSpec nameFont{12, true, true};
+
+// Each lesson name is a face over its shadow; the large-font layout moves them only.
+// "Keyboard Basics" needs 131 pixels in its font: its boxes are 2025 twips wide, not 1935.
+constexpr ControlSpec titleLayout[] = {
+    {"Image1", Kind::picture, {-105, -45, 7680, 5775}},
+    {"Label7_0", Kind::label, {2970, 2415, 2655, 375}, TwipRect{2832, 1704, 2655, 375}, nameFont},
+    {"Label7_1", Kind::label, {2970, 2445, 2655, 375}, TwipRect{2832, 1740, 2655, 375}, nameFont},
+    {"Label3_0", Kind::label, {5505, 4005, 2025, 375}, TwipRect{3924, 3252, 2025, 375}, nameFont},
+    {"Label3_1", Kind::label, {5520, 4035, 2025, 375}, TwipRect{3936, 3276, 2025, 375}, nameFont},
+    {"Label2_0", Kind::label, {1455, 4095, 1935, 345}, TwipRect{1008, 3324, 1935, 345}, nameFont},
+    {"Label2_1", Kind::label, {1470, 4125, 1935, 345}, TwipRect{1032, 3360, 1935, 345}, nameFont},
+    {"Label5_0", Kind::label, {285, 5085, 2520, 315}, TwipRect{96, 3904, 2520, 315}, nameFont},
+    {"Label5_1", Kind::label, {255, 5070, 2520, 315}, TwipRect{144, 3916, 2520, 315}, nameFont},
+    {"Label6", Kind::label, {6600, 4590, 480, 315}, TwipRect{5304, 3684, 480, 315}, {6, true}},
 };
 
 } // namespace
@@ -51,23 +64,15 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
 
     Image1 = new PictureBox(paintTitlePicture, tr("Klavorin title picture"), client);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsRect(-105, -45, 7680, 5775));
     connect(Image1, &PictureBox::mouseMoved, this, &FrmTitle::Image1_MouseMove);
 
-    QFont nameFont(QStringLiteral("Arial"), 12, QFont::Bold, true);
     auto makePair = [&](std::array<MenuLabel*, 2>& pair, const char* base, const QString& text,
-                        const LabelLayout& e0, const LabelLayout& e1, auto moveHandler,
-                        auto clickHandler) {
+                        int faceIndex, auto moveHandler, auto clickHandler) {
         // The shadow is created first so that the face is drawn over it.
-        const int shadowIndex = e0.face ? 1 : 0;
-        const std::array<LabelLayout, 2> layout{e0, e1};
-        for (int index : {shadowIndex, 1 - shadowIndex}) {
+        for (int index : {1 - faceIndex, faceIndex}) {
             auto* label = new MenuLabel(text, client);
             label->setObjectName(platform::controlName(base, index));
-            label->setGeometry(twipsRect(layout[index].left, layout[index].top, layout[index].width,
-                                         layout[index].height));
-            label->setFont(nameFont);
-            setForeColour(label, layout[index].face ? black : lightGrey);
+            setForeColour(label, index == faceIndex ? black : lightGrey);
             connect(label, &MenuLabel::mouseMoved, this,
                     [this, index, moveHandler] { (this->*moveHandler)(index); });
             connect(label, &MenuLabel::clicked, this,
@@ -75,19 +80,17 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
             pair[index] = label;
         }
     };
-    makePair(Label7, "Label7", tr("Chord Encylopedia"), {2970, 2415, 2655, 375, true},
-             {2970, 2445, 2655, 375, false}, &FrmTitle::Label7_MouseMove, &FrmTitle::Label7_Click);
-    makePair(Label3, "Label3", tr("Keyboard Basics"), {5505, 4005, 1935, 375, true},
-             {5520, 4035, 1935, 375, false}, &FrmTitle::Label3_MouseMove, &FrmTitle::Label3_Click);
-    makePair(Label2, "Label2", tr("Note Tutor"), {1455, 4095, 1935, 345, true},
-             {1470, 4125, 1935, 345, false}, &FrmTitle::Label2_MouseMove, &FrmTitle::Label2_Click);
-    makePair(Label5, "Label5", tr("Name That Note"), {285, 5085, 2520, 315, false},
-             {255, 5070, 2520, 315, true}, &FrmTitle::Label5_MouseMove, &FrmTitle::Label5_Click);
+    makePair(Label7, "Label7", tr("Chord Encylopedia"), 0, &FrmTitle::Label7_MouseMove,
+             &FrmTitle::Label7_Click);
+    makePair(Label3, "Label3", tr("Keyboard Basics"), 0, &FrmTitle::Label3_MouseMove,
+             &FrmTitle::Label3_Click);
+    makePair(Label2, "Label2", tr("Note Tutor"), 0, &FrmTitle::Label2_MouseMove,
+             &FrmTitle::Label2_Click);
+    makePair(Label5, "Label5", tr("Name That Note"), 1, &FrmTitle::Label5_MouseMove,
+             &FrmTitle::Label5_Click);
 
     Label6 = new QLabel(QStringLiteral("TM"), client);
     Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setGeometry(twipsRect(6600, 4590, 480, 315));
-    Label6->setFont(QFont(QStringLiteral("Arial"), 6, QFont::Bold));
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label6->setAutoFillBackground(true);
     QPalette tmPalette = Label6->palette();
@@ -95,10 +98,6 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
     tmPalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
     Label6->setPalette(tmPalette);
 
-    menus().onClick("mnu_note", [this] { mnu_note_Click(); });
-    menus().onClick("mnu_keyboard", [this] { mnu_keyboard_Click(); });
-    menus().onClick("mnu_name_note", [this] { mnu_name_note_Click(); });
-    menus().onClick("mnu_chord", [this] { mnu_chord_Click(); });
     menus().onClick("mnu_standard", [this] { mnu_standard_Click(); });
     menus().onClick("mnu_suzuki", [this] { mnu_suzuki_Click(); });
 
@@ -107,29 +106,19 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
 }
 
 void FrmTitle::Form_Load() {
-    Image1->setVisible(false);
-    centreForm(this);
-    Image1->setVisible(true);
-    if (app_.state.largeFonts == 1) {
+    // The large-font size comes before the centring, so the window is centred as it shows.
+    if (app_.state.largeFonts == 1)
         client->setFixedSize(client->width() - twipsToPixels(1600),
                              client->height() - twipsToPixels(1200));
-        Label6->move(twipsToPixels(5304), twipsToPixels(3684));
-        Label7[0]->move(twipsToPixels(2832), twipsToPixels(1704));
-        Label7[1]->move(twipsToPixels(2832), twipsToPixels(1740));
-        Label3[0]->move(twipsToPixels(3924), twipsToPixels(3252));
-        Label3[1]->move(twipsToPixels(3936), twipsToPixels(3276));
-        Label2[0]->move(twipsToPixels(1008), twipsToPixels(3324));
-        Label2[1]->move(twipsToPixels(1032), twipsToPixels(3360));
-        Label5[0]->move(twipsToPixels(96), twipsToPixels(3904));
-        Label5[1]->move(twipsToPixels(144), twipsToPixels(3916));
-    }
+    applyLayout(client, titleLayout, app_.state.largeFonts);
+    centreForm(this);
 }
 
 void FrmTitle::Form_Activate() {
     app_.state.currentWindow.reset();
     unsetCursor();
     resetMenuLabels();
-    setWindowTitle(QString::fromUtf8(productTitle));
+    setWindowTitle(windowCaption(mainMenuCode));
 }
 
 void FrmTitle::Form_Unload() {
@@ -180,21 +169,22 @@ void FrmTitle::Label7_Click(int) {
     openLesson(chordCode);
 }
 
+// The View items open what the menu table names.
 void FrmTitle::mnu_note_Click() {
-    openLesson(noteTutorCode);
+    openFromMenu(QStringLiteral("mnu_note"));
 }
 void FrmTitle::mnu_keyboard_Click() {
-    openLesson(keyboardCode);
+    openFromMenu(QStringLiteral("mnu_keyboard"));
 }
 void FrmTitle::mnu_name_note_Click() {
-    openLesson(nameNoteCode);
+    openFromMenu(QStringLiteral("mnu_name_note"));
 }
 void FrmTitle::mnu_chord_Click() {
-    openLesson(chordCode);
+    openFromMenu(QStringLiteral("mnu_chord"));
 }
 
 void FrmTitle::openLesson(int windowCode) {
-    withHourglass([&] { showLessonFromMain(app_, windowCode); });
+    openWindow(windowCode, false);
 }
 
 void FrmTitle::mnu_standard_Click() {

@@ -9,6 +9,9 @@ int LogFile::openLogFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         return -1;
+    // Opened for reading first: a file that exists but cannot be read leaves logging off.
+    if (QFile probe(path); !probe.open(QIODevice::ReadOnly))
+        return -1;
     auto file = std::make_unique<QFile>(path);
     // Unbuffered, so every line is on disk even if the process ends abruptly.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))

@@ -11,7 +11,7 @@ namespace shell {
 class LogFile {
   public:
     // Truncates an existing file and keeps it open; returns its file number, or -1 when
-    // the file is absent or cannot be written (logging is then off, without a message).
+    // the file is absent or cannot be read or written (logging is then off, without a message).
     int openLogFile(const QString& path);
     // Appends one line when the log is open.
     void writeLog(const QString& line);

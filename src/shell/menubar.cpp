@@ -31,51 +31,54 @@ MenuEntry viewMenu(std::vector<MenuEntry> items) {
 } // namespace
 
 std::vector<MenuEntry> windowMenus(int windowCode) {
+    constexpr int mainMenu = 0;
+    constexpr bool hideFirst = true;
     switch (windowCode) {
     case chordCode:
         return {fileMenu(),
-                viewMenu({{"mnu_keyboard", "&Keyboard Basics"},
-                          {"mnu_title", "M&ain Menu"},
-                          {"mnu_name_note", "N&ame That Note"},
-                          {"mnu_note", "&Note Tutor"}}),
+                viewMenu({{"mnu_keyboard", "&Keyboard Basics", MenuTarget{keyboardCode}},
+                          {"mnu_title", "M&ain Menu", MenuTarget{mainMenu}},
+                          {"mnu_name_note", "N&ame That Note", MenuTarget{nameNoteCode}},
+                          {"mnu_note", "&Note Tutor", MenuTarget{noteTutorCode}}}),
                 helpMenu()};
     case nameNoteCode:
         return {fileMenu(),
-                viewMenu({{"chord_menu", "&Chord Encyclopedia"},
-                          {"keyboard_menu", "&Keyboard Basics"},
-                          {"mnu_title", "M&ain Menu"},
-                          {"mnu_note_tutor", "&Note Tutor"}}),
+                viewMenu({{"chord_menu", "&Chord Encyclopedia", MenuTarget{chordCode}},
+                          {"keyboard_menu", "&Keyboard Basics", MenuTarget{keyboardCode}},
+                          {"mnu_title", "M&ain Menu", MenuTarget{mainMenu}},
+                          {"mnu_note_tutor", "&Note Tutor", MenuTarget{noteTutorCode, hideFirst}}}),
                 {"mnu_option", "&Options", Check::None, {{"mnu_reset_score", "Reset Score"}}},
                 helpMenu()};
     case noteTutorCode:
-        return {fileMenu(),
-                viewMenu({{"chord_menu", "&Chord Encyclopedia"},
-                          {"keyboard_menu", "&Keyboard"},
-                          {"mnu_title", "M&ain Menu"},
-                          {"mnu_name_note", "&Name That Note"}}),
-                {"mnu_options",
-                 "&Options",
-                 Check::None,
-                 {{"mnu_record", "&Record"},
-                  {"mnu_play", "&Play"},
-                  {"mnu_sticky_keys", "&Sticky Keys"},
-                  {"mnu_demo", "&Demo Fur Elise"},
-                  {"mnu_guess", "&Guess Timer"}}},
-                helpMenu()};
+        return {
+            fileMenu(),
+            viewMenu({{"chord_menu", "&Chord Encyclopedia", MenuTarget{chordCode}},
+                      {"keyboard_menu", "&Keyboard", MenuTarget{keyboardCode}},
+                      {"mnu_title", "M&ain Menu", MenuTarget{mainMenu, hideFirst}},
+                      {"mnu_name_note", "&Name That Note", MenuTarget{nameNoteCode, hideFirst}}}),
+            {"mnu_options",
+             "&Options",
+             Check::None,
+             {{"mnu_record", "&Record"},
+              {"mnu_play", "&Play"},
+              {"mnu_sticky_keys", "&Sticky Keys"},
+              {"mnu_demo", "&Demo Fur Elise"},
+              {"mnu_guess", "&Guess Timer"}}},
+            helpMenu()};
     case keyboardCode:
         // Here keyboard_menu opens the Note Tutor.
         return {fileMenu(),
-                viewMenu({{"chord_menu", "&Chord Encyclopedia"},
-                          {"mnu_title", "M&ain Menu"},
-                          {"mnu_name_note", "N&ame That Note"},
-                          {"keyboard_menu", "&Note Tutor"}}),
+                viewMenu({{"chord_menu", "&Chord Encyclopedia", MenuTarget{chordCode}},
+                          {"mnu_title", "M&ain Menu", MenuTarget{mainMenu}},
+                          {"mnu_name_note", "N&ame That Note", MenuTarget{nameNoteCode}},
+                          {"keyboard_menu", "&Note Tutor", MenuTarget{noteTutorCode}}}),
                 helpMenu()};
     default:
         return {fileMenu(),
-                viewMenu({{"mnu_chord", "&Chord Encyclopedia"},
-                          {"mnu_keyboard", "&Keyboard Basics"},
-                          {"mnu_name_note", "N&ame That Note"},
-                          {"mnu_note", "&Note Tutor"}}),
+                viewMenu({{"mnu_chord", "&Chord Encyclopedia", MenuTarget{chordCode}},
+                          {"mnu_keyboard", "&Keyboard Basics", MenuTarget{keyboardCode}},
+                          {"mnu_name_note", "N&ame That Note", MenuTarget{nameNoteCode}},
+                          {"mnu_note", "&Note Tutor", MenuTarget{noteTutorCode}}}),
                 {"mnu_options",
                  "&Options",
                  Check::None,
@@ -107,10 +110,26 @@ void MenuBar::add(QWidget* parent, const MenuEntry& entry) {
             action->setCheckable(true);
             action->setChecked(entry.check == Check::On);
         }
+        QObject::connect(action, &QAction::triggered, action, [this, action] {
+            if (action->isCheckable()) {
+                const QSignalBlocker block(action);
+                action->setChecked(!action->isChecked()); // undo Qt's toggle
+            }
+            const auto handler = handlers_.find(action->objectName());
+            if (handler != handlers_.end() && handler->second) {
+                // A copy: the handler may replace itself while it runs.
+                const std::function<void()> run = handler->second;
+                run();
+            }
+        });
     }
     action->setObjectName(QString::fromUtf8(entry.name));
     parent->addAction(action);
     items_[action->objectName()] = action;
+    if (entry.opens) {
+        targets_[action->objectName()] = *entry.opens;
+        targetItems_.push_back(action->objectName());
+    }
 }
 
 QAction* MenuBar::item(const QString& name) const {
@@ -118,17 +137,14 @@ QAction* MenuBar::item(const QString& name) const {
     return it == items_.end() ? nullptr : it->second;
 }
 
+std::optional<MenuTarget> MenuBar::target(const QString& name) const {
+    const auto it = targets_.find(name);
+    return it == targets_.end() ? std::nullopt : std::optional<MenuTarget>(it->second);
+}
+
 void MenuBar::onClick(const QString& name, std::function<void()> handler) {
-    QAction* action = item(name);
-    if (!action)
-        return;
-    QObject::connect(action, &QAction::triggered, action, [action, handler = std::move(handler)] {
-        if (action->isCheckable()) {
-            const QSignalBlocker block(action);
-            action->setChecked(!action->isChecked()); // undo Qt's toggle
-        }
-        handler();
-    });
+    if (item(name))
+        handlers_[name] = std::move(handler);
 }
 
 } // namespace shell

@@ -6,13 +6,15 @@
 #include "shell/navigation.h"
 #include "shell/shutdown.h"
 #include "shell/soundswitch.h"
+#include "shell/windowcaption.h"
 
 #include "sound/frmsetup.h"
+
+#include "platform/outsidewindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QMessageBox>
 
 namespace shell {
 
@@ -23,6 +25,19 @@ MenuWindow::MenuWindow(App& app, int windowCode)
     menus_.onClick("mnu_exit", [this] { mnu_exit_Click(); });
     menus_.onClick("mnu_contents", [this] { mnu_contents_Click(); });
     menus_.onClick("mnu_about", [this] { mnu_about_Click(); });
+    for (const QString& name : menus_.targetItems())
+        menus_.onClick(name, [this, name] { openFromMenu(name); });
+    // Shown before its first activation, or never activated, it still has its caption.
+    setWindowTitle(windowCaption(windowCode));
+}
+
+void MenuWindow::openFromMenu(const QString& itemName) {
+    if (const std::optional<MenuTarget> target = menus_.target(itemName))
+        openWindow(target->windowCode, target->hideFirst);
+}
+
+void MenuWindow::openWindow(int targetCode, bool) {
+    withHourglass([&] { showLessonFromMain(app_, targetCode); });
 }
 
 void MenuWindow::mnu_music_Click() {
@@ -49,11 +64,11 @@ void MenuWindow::mnu_about_Click() {
 }
 
 bool MenuWindow::event(QEvent* event) {
-    // Activation means moving between the program's own windows: leaving for another program
-    // or a message box and coming back runs neither handler.
+    // Activation means moving between the program's own windows: leaving for another program,
+    // a message box or the help window and coming back runs neither handler.
     if (event->type() == QEvent::WindowDeactivate) {
         QWidget* next = QApplication::activeWindow();
-        returning_ = !next || qobject_cast<QMessageBox*>(next);
+        returning_ = !next || platform::isOutsideWindow(next);
         if (!returning_)
             Form_Deactivate();
     } else if (event->type() == QEvent::WindowActivate) {

@@ -23,6 +23,9 @@ class MenuWindow : public QMainWindow {
     void mnu_contents_Click();
     void mnu_about_Click();
 
+    // Opens the window the View item names in the menu table.
+    void openFromMenu(const QString& itemName);
+
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
     // Closing with the title-bar close box.
@@ -32,6 +35,9 @@ class MenuWindow : public QMainWindow {
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Leaves for the window `targetCode`: from the main menu the lesson is shown and hides the
+    // main menu once active; lesson windows override it.
+    virtual void openWindow(int targetCode, bool hideFirst);
     // Shows the hourglass on this window while `work` runs.
     void withHourglass(const std::function<void()>& work);
 

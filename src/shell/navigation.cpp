@@ -12,10 +12,6 @@ namespace shell {
 
 namespace {
 
-QWidget* windowFor(App& app, int code) {
-    return code == mainMenuCode ? &app.frmTitle() : app.lessonWindow(code);
-}
-
 void showModeless(QWidget* window) {
     window->show();
     window->raise();
@@ -23,6 +19,10 @@ void showModeless(QWidget* window) {
 }
 
 } // namespace
+
+QWidget* windowFor(App& app, int code) {
+    return code == mainMenuCode ? &app.frmTitle() : app.lessonWindow(code);
+}
 
 void leaveCurrentWindow(App& app) {
     if (const auto code = app.state.currentWindow) {
@@ -38,23 +38,36 @@ void leaveCurrentWindow(App& app) {
 }
 
 void showLessonFromMain(App& app, int windowCode) {
+    QWidget* lesson = app.lessonWindow(windowCode);
+    if (!lesson)
+        return;
+    // Loading may run handlers that unload it again.
+    const QPointer<QWidget> target(lesson);
     leaveCurrentWindow(app);
-    if (QWidget* lesson = app.lessonWindow(windowCode))
-        showModeless(lesson);
+    if (target)
+        showModeless(target);
 }
 
-void switchFromLesson(App& app, QWidget* from, int targetCode, bool hideFirst) {
-    // Showing a window can run handlers that unload `from`.
+bool switchFromLesson(App& app, QWidget* from, int targetCode, bool hideFirst,
+                      const std::function<void()>& beforeLeaving) {
+    // Loading or showing a window can run handlers that unload `from` or the target.
     const QPointer<QWidget> self(from);
     from->setCursor(Qt::WaitCursor);
-    if (hideFirst)
-        from->hide();
-    if (QWidget* target = windowFor(app, targetCode))
+    const QPointer<QWidget> target(windowFor(app, targetCode));
+    const bool leaving = target && target != self;
+    if (leaving && beforeLeaving)
+        beforeLeaving();
+    if (leaving && self && hideFirst)
+        self->hide();
+    if (leaving && target)
         showModeless(target);
-    if (self && !hideFirst)
+    else if (leaving && self)
+        showModeless(self); // the target went while it loaded
+    if (leaving && target && self && !hideFirst)
         self->hide();
     if (self)
         self->unsetCursor();
+    return leaving;
 }
 
 } // namespace shell

@@ -1,19 +1,12 @@
-// The program's one font choice: the family every window's texts are set in.
+// The program's one font choice, as the shell's windows name it.
 #pragma once
 
-#include <QFont>
-#include <QString>
+#include "platform/programfont.h"
 
 namespace shell {
 
-// Point size of texts for which no size is given.
-constexpr double basePointSize = 8.0;
-
-// Liberation Sans (metric-compatible with the Arial the layouts were measured in) when it is
-// installed, else the desktop's own family.
-QString programFontFamily();
-
-// The program's family at `pointSize` (basePointSize when 0).
-QFont programFont(double pointSize = 0, bool bold = false, bool italic = false);
+using platform::basePointSize;
+using platform::programFont;
+using platform::programFontFamily;
 
 } // namespace shell

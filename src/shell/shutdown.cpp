@@ -30,6 +30,8 @@ void closeSoundAndEnd(App& app) {
     app.platform.sequencer->sendCommand("close sq", nullptr);
     app.output.closeMidiOutput();
     QApplication::restoreOverrideCursor();
+    // The process ends at once: nothing would remove the guard's socket afterwards.
+    app.platform.instanceGuard->releaseRunningInstance();
     app.platform.process->end(0);
 }
 

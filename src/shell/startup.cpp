@@ -5,6 +5,7 @@
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
 #include "shell/product.h"
+#include "shell/programfont.h"
 
 #include "sound/frmsetup.h"
 #include "sound/instrumentnames.h"
@@ -33,6 +34,8 @@ QString currentDateAndTime() {
 } // namespace
 
 bool startUp(App& app) {
+    // Texts without a font of their own take the program's, not the desktop's.
+    QApplication::setFont(programFont());
     app.helpFile = app.programFolder + QLatin1Char('/') + QLatin1String(helpFileName);
     app.applicationTitle =
         QString::fromUtf8(productTitle) + QLatin1Char(' ') + QString::fromUtf8(versionText);

@@ -5,6 +5,7 @@
 #include "sound/midipacking.h"
 #include "sound/soundsettings.h"
 
+#include "platform/controllayout.h"
 #include "platform/layout.h"
 
 #include <QComboBox>
@@ -17,22 +18,35 @@
 
 namespace sound {
 
-using platform::twipsRect;
 using platform::twipsToPixels;
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
+using Kind = platform::ControlKind;
+
+// Top to bottom; the scroll bar's rectangle is inside its panel.
+constexpr platform::ControlSpec setupLayout[] = {
+    {"Label2", Kind::label, {645, 375, 1830, 255}},
+    {"Label3", Kind::label, {645, 585, 2970, 255}},
+    {"OutList", Kind::comboBox, {645, 840, 2970, 315}},
+    {"Label1", Kind::label, {660, 1335, 1455, 255}},
+    {"Label4", Kind::label, {645, 1530, 2970, 255}},
+    {"InList", Kind::comboBox, {645, 1785, 2970, 315}},
+    {"Panel3D3", Kind::label, {645, 2295, 2970, 285}},
+    {"Panel3D4", Kind::panel, {645, 2610, 2970, 285}},
+    {"HScroll2", Kind::custom, {45, 45, 2880, 195}},
+    {"btnSetupOK", Kind::button, {1320, 3480, 1455, 540}},
+};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
     return label;
 }
 
-QComboBox* makeList(QWidget* parent, const char* name, const QRect& rect) {
+QComboBox* makeList(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
-    list->setGeometry(rect);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return list;
 }
@@ -58,32 +72,28 @@ FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon
     setWindowTitle(tr("Klavorin - Setup Screen"));
     setFixedSize(twipsToPixels(4260), twipsToPixels(4500));
 
-    Label2 = makeLabel(this, "Label2", tr("MIDI Output Device"), twipsRect(645, 375, 1830, 255));
-    Label3 = makeLabel(this, "Label3", tr("(PC Sound Card)"), twipsRect(645, 585, 2970, 255));
-    OutList = makeList(this, "OutList", twipsRect(645, 840, 2970, 315));
+    Label2 = makeLabel(this, "Label2", tr("MIDI Output Device"));
+    Label3 = makeLabel(this, "Label3", tr("(PC Sound Card)"));
+    OutList = makeList(this, "OutList");
     Label2->setBuddy(OutList);
     connect(OutList, &QComboBox::currentIndexChanged, this, [this] { OutList_Click(); });
 
-    Label1 = makeLabel(this, "Label1", tr("MIDI In Device"), twipsRect(660, 1335, 1455, 255));
-    Label4 = makeLabel(this, "Label4", tr("(External MIDI device/keyboard)"),
-                       twipsRect(645, 1530, 2970, 255));
-    InList = makeList(this, "InList", twipsRect(645, 1785, 2970, 315));
+    Label1 = makeLabel(this, "Label1", tr("MIDI In Device"));
+    Label4 = makeLabel(this, "Label4", tr("(External MIDI device/keyboard)"));
+    InList = makeList(this, "InList");
     Label1->setBuddy(InList);
     connect(InList, &QComboBox::currentIndexChanged, this, [this] { InList_Click(); });
 
-    Panel3D3 =
-        makeLabel(this, "Panel3D3", instrumentCaption(names_, 0), twipsRect(645, 2295, 2970, 285));
+    Panel3D3 = makeLabel(this, "Panel3D3", instrumentCaption(names_, 0));
     Panel3D3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3D3->setAlignment(Qt::AlignCenter);
 
     Panel3D4 = new QFrame(this);
     Panel3D4->setObjectName(QStringLiteral("Panel3D4"));
-    Panel3D4->setGeometry(twipsRect(645, 2610, 2970, 285));
     Panel3D4->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     HScroll2 = new QScrollBar(Qt::Horizontal, Panel3D4);
     HScroll2->setObjectName(QStringLiteral("HScroll2"));
-    HScroll2->setGeometry(twipsRect(45, 45, 2880, 195));
     HScroll2->setRange(0, instrumentCount - 1);
     HScroll2->setPageStep(8);
     // QScrollBar inverts its keys for vertical bars' sake; here Right must mean the next program.
@@ -93,7 +103,6 @@ FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon
 
     btnSetupOK = new QPushButton(tr("OK"), this);
     btnSetupOK->setObjectName(QStringLiteral("btnSetupOK"));
-    btnSetupOK->setGeometry(twipsRect(1320, 3480, 1455, 540));
     btnSetupOK->setDefault(true);
     connect(btnSetupOK, &QPushButton::clicked, this, [this] { btnSetupOK_Click(); });
 
@@ -103,6 +112,7 @@ FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon
     Panel3D3->setEnabled(false);
     HScroll2->setEnabled(false);
 
+    platform::applyLayout(this, setupLayout, 0); // one layout for both font sizes
     Form_Load();
 }
 

@@ -102,6 +102,8 @@ class FakeInstanceGuard final : public platform::InstanceGuard {
     std::function<void()> onActivate;
     bool activateRunningInstance(const std::string& title) override;
     void becomeRunningInstance(const std::string& title, std::function<void()> cb) override;
+    bool released = false;
+    void releaseRunningInstance() override { released = true; }
 };
 
 class RecordingProcess final : public platform::Process {

@@ -33,8 +33,12 @@ QSize labelNeeds(const QLabel* label, QSize& has) {
     QRect room = label->contentsRect();
     const int margin = label->margin();
     room.adjust(margin, margin, -margin, -margin);
-    if (label->indent() > 0)
-        room.adjust(label->indent(), 0, 0, 0);
+    // A framed label without an indent of its own is indented by half an "x", as QLabel does.
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0)
+        room.adjust(indent, 0, 0, 0);
     has = room.size();
     const QFontMetrics metrics(label->font());
     const QString text = label->text();
@@ -61,7 +65,10 @@ QSize pushButtonNeeds(const QPushButton* button, QSize& has) {
 
 QStringList textFitsProblems(const QWidget* root) {
     QStringList problems;
-    for (const QWidget* widget : root->findChildren<QWidget*>()) {
+    QList<const QWidget*> widgets = {root};
+    for (const QWidget* child : root->findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* widget : widgets) {
         QSize has = widget->size();
         QSize needs;
         QString text;

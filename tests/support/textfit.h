@@ -7,8 +7,8 @@ class QWidget;
 
 namespace testing_support {
 
-// The labels, buttons, option buttons, check boxes and group-box titles under `root` whose
-// text is wider or taller than their box (word-wrapped labels by their wrapped height), each
+// The labels, buttons, option buttons, check boxes and group-box titles of `root` and under it
+// whose text is wider or taller than their box (word-wrapped labels by their wrapped height), each
 // as "name: text (needs WxH, has WxH)". Empty texts fit.
 QStringList textFitsProblems(const QWidget* root);
 

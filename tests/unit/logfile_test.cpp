@@ -5,6 +5,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -62,4 +68,46 @@ TEST(LogFile, NumbersCarryALeadingBlankUnlessNegative) {
     EXPECT_EQ(shell::formatLogNumber(0), " 0");
     EXPECT_EQ(shell::formatLogNumber(2), " 2");
     EXPECT_EQ(shell::formatLogNumber(-1), "-1");
+}
+
+namespace {
+
+// Gives up the rights that let root read any file, for the rest of this process.
+bool dropFileRightsOverride() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace
+
+// A log that can be written but not read stays untouched, and logging is off. The check runs in
+// a child process that has no rights to override file permissions, as a user would.
+TEST(LogFile, WritableButUnreadableFileTurnsLoggingOff) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kvlog.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!dropFileRightsOverride())
+                std::_Exit(2);
+            if (QFile probe(path); probe.open(QIODevice::ReadOnly))
+                std::_Exit(3); // still able to read it: the check would prove nothing
+            shell::LogFile log;
+            const int number = log.openLogFile(path);
+            log.writeLog("a line");
+            std::_Exit(number == -1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readAll(path), QByteArray("keep"));
 }

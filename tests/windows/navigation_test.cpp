@@ -5,6 +5,7 @@
 
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
+#include "lessons/lessonwindow.h"
 #include "lessons/pianokeyboard.h"
 
 #include "shell/frmtitle.h"
@@ -12,7 +13,14 @@
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 
+#include "sound/soundsettings.h"
+
+#include "platform/realbackends.h"
+
 #include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <functional>
 #include <optional>
@@ -50,7 +58,9 @@ class ShowSpy : public QObject {
 class NavigationTest : public LessonTest {
   protected:
     NavigationTest() {
+        test.midiIn->devices = {"Keys"};
         makeLessonApp(false);
+        sound::loadSoundSettings(app->sound, app->frmSetup());
         openOutput();
         app->frmTitle().show();
         settle();
@@ -80,6 +90,15 @@ class NavigationTest : public LessonTest {
         EXPECT_EQ(visible(), names);
         EXPECT_EQ(app->state.currentWindow, current);
     }
+    // Only `window` of the program's windows is visible, and it is current.
+    void expectShownWith(QWidget* window, int current) {
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown += qobject_cast<shell::MenuWindow*>(top) && top->isVisible();
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(app->state.currentWindow, current);
+    }
 
     static void trigger(shell::MenuWindow& window, const char* item) {
         QAction* action = window.menus().item(item);
@@ -90,6 +109,20 @@ class NavigationTest : public LessonTest {
 };
 
 const std::optional<int> mainMenu;
+
+// A lesson window with only the shared parts, standing in for one not built yet.
+class StubLesson final : public lessons::LessonWindow {
+  public:
+    StubLesson(shell::App& app, int code) : LessonWindow(app, code), code_(code) {
+        setObjectName(QStringLiteral("stub%1").arg(code));
+    }
+
+  protected:
+    void lessonActivated() override { app_.state.currentWindow = code_; }
+
+  private:
+    int code_;
+};
 
 } // namespace
 
@@ -259,4 +292,211 @@ TEST_F(AppTest, FocusLeavingTheProgramRunsNeitherActivationHandler) {
     QApplication::setActiveWindow(&app->frmTitle());
     QApplication::sendEvent(tutor, &leave);
     EXPECT_TRUE(tutor->menus().item("mnu_play")->isEnabled());
+}
+
+// A View item to a window that cannot be built leaves the lesson shown, current and listening.
+TEST_F(NavigationTest, AMoveToAWindowNotBuiltLeavesTheLessonAsItWas) {
+    struct Case {
+        int from;
+        const char* item;
+    };
+    const std::vector<Case> cases = {
+        {shell::nameNoteCode, "keyboard_menu"},
+        {shell::noteTutorCode, "keyboard_menu"},
+        {shell::chordCode, "mnu_keyboard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        shell::showLessonFromMain(*app, c.from);
+        settle();
+        auto* lesson = qobject_cast<shell::MenuWindow*>(app->loadedLessonWindow(c.from));
+        ASSERT_NE(lesson, nullptr);
+        expectShownWith(lesson, c.from);
+        const bool listening = test.midiIn->isOpen();
+        trigger(*lesson, c.item);
+        expectShownWith(lesson, c.from);
+        EXPECT_EQ(test.midiIn->isOpen(), listening);
+        EXPECT_EQ(lesson->cursor().shape(), Qt::ArrowCursor);
+        trigger(*lesson, "mnu_title");
+    }
+    // From the main menu nothing is left either.
+    trigger(app->frmTitle(), "mnu_keyboard");
+    expectShown({"frmTitle"}, mainMenu);
+}
+
+// Each View item opens the window the menu table names, whatever the item is called: in
+// Keyboard Basics "keyboard_menu" is the Note Tutor, in the Note Tutor it is Keyboard Basics.
+TEST_F(NavigationTest, ViewItemsOpenTheWindowTheirTableNames) {
+    app->setLessonFactory(shell::keyboardCode,
+                          [](shell::App& a) { return new StubLesson(a, shell::keyboardCode); });
+    app->setLessonFactory(shell::chordCode,
+                          [](shell::App& a) { return new StubLesson(a, shell::chordCode); });
+    auto window = [this](int code) {
+        return qobject_cast<shell::MenuWindow*>(app->loadedLessonWindow(code));
+    };
+    struct Case {
+        int from;
+        const char* item;
+        int to;
+    };
+    const std::vector<Case> cases = {
+        {shell::keyboardCode, "keyboard_menu", shell::noteTutorCode},
+        {shell::noteTutorCode, "keyboard_menu", shell::keyboardCode},
+        {shell::keyboardCode, "mnu_name_note", shell::nameNoteCode},
+        {shell::nameNoteCode, "keyboard_menu", shell::keyboardCode},
+        {shell::keyboardCode, "chord_menu", shell::chordCode},
+        {shell::chordCode, "mnu_keyboard", shell::keyboardCode},
+        {shell::keyboardCode, "chord_menu", shell::chordCode},
+        {shell::chordCode, "mnu_note", shell::noteTutorCode},
+        {shell::noteTutorCode, "chord_menu", shell::chordCode},
+        {shell::chordCode, "mnu_name_note", shell::nameNoteCode},
+        {shell::nameNoteCode, "chord_menu", shell::chordCode},
+    };
+    app->frmTitle().Label3_Click(0);
+    settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " " + c.item);
+        shell::MenuWindow* from = window(c.from);
+        ASSERT_NE(from, nullptr);
+        ASSERT_EQ(app->state.currentWindow, c.from);
+        trigger(*from, c.item);
+        ASSERT_NE(window(c.to), nullptr);
+        expectShownWith(window(c.to), c.to);
+    }
+}
+
+// The help window is outside the program's windows, like a message box: going there and back
+// keeps the lesson's choices and its MIDI input.
+TEST_F(NavigationTest, HelpContentsFromALessonIsNoMoveBetweenWindows) {
+    test.platform.helpEngine = platform::makeWindowHelpEngine();
+    app->frmTitle().Label5_Click(1);
+    settle();
+    lessons::FrmNameNote& nn = *nameNote();
+    QApplication::setActiveWindow(&nn);
+    settle();
+    nn.lstKey->item(6)->setSelected(true);
+    ASSERT_TRUE(test.midiIn->isOpen());
+
+    trigger(nn, "mnu_contents");
+    QWidget* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "helpWindow" && top->isVisible())
+            help = top;
+    ASSERT_NE(help, nullptr);
+    QApplication::setActiveWindow(help);
+    settle();
+    EXPECT_TRUE(test.midiIn->isOpen());
+    QApplication::setActiveWindow(&nn);
+    settle();
+    EXPECT_TRUE(nn.lstKey->item(6)->isSelected());
+    EXPECT_TRUE(test.midiIn->isOpen());
+    help->hide();
+}
+
+// The menu bar of each lesson window: names, captions and check marks in menu order, and the
+// window each View item opens ("->code"). Windows not built yet are checked on their table.
+TEST_F(NavigationTest, EachLessonWindowCarriesItsMenuBar) {
+    const QStringList file = {"mnu_file=&File", ">mnu_music=&Music On*", ">mnu_setup=&Setup",
+                              ">mnu_exit=E&xit"};
+    const QStringList help = {"mnu_help=&Help", ">mnu_contents=&Contents",
+                              ">mnu_about=&About Klavorin"};
+    struct Case {
+        int code;
+        QStringList viewAndOptions;
+    };
+    const std::vector<Case> cases = {
+        {shell::noteTutorCode,
+         {"mnu_view=&View", ">chord_menu=&Chord Encyclopedia->2", ">keyboard_menu=&Keyboard->3",
+          ">mnu_title=M&ain Menu->0", ">mnu_name_note=&Name That Note->5", "mnu_options=&Options",
+          ">mnu_record=&Record", ">mnu_play=&Play", ">mnu_sticky_keys=&Sticky Keys*",
+          ">mnu_demo=&Demo Fur Elise", ">mnu_guess=&Guess Timer"}},
+        {shell::nameNoteCode,
+         {"mnu_view=&View", ">chord_menu=&Chord Encyclopedia->2",
+          ">keyboard_menu=&Keyboard Basics->3", ">mnu_title=M&ain Menu->0",
+          ">mnu_note_tutor=&Note Tutor->1", "mnu_option=&Options", ">mnu_reset_score=Reset Score"}},
+        {shell::chordCode,
+         {"mnu_view=&View", ">mnu_keyboard=&Keyboard Basics->3", ">mnu_title=M&ain Menu->0",
+          ">mnu_name_note=N&ame That Note->5", ">mnu_note=&Note Tutor->1"}},
+        {shell::keyboardCode,
+         {"mnu_view=&View", ">chord_menu=&Chord Encyclopedia->2", ">mnu_title=M&ain Menu->0",
+          ">mnu_name_note=N&ame That Note->5", ">keyboard_menu=&Note Tutor->1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QMenuBar tableBar;
+        std::optional<shell::MenuBar> fromTable;
+        QMenuBar* bar = &tableBar;
+        const shell::MenuBar* menus = nullptr;
+        if (auto* window = qobject_cast<shell::MenuWindow*>(app->lessonWindow(c.code))) {
+            bar = window->menuBar();
+            menus = &window->menus();
+        } else {
+            menus = &fromTable.emplace(&tableBar, shell::windowMenus(c.code));
+        }
+        QStringList seen;
+        std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions,
+                                                                    int depth) {
+            for (QAction* a : actions) {
+                QString entry = QString(depth, '>') + a->objectName() + "=" + a->text() +
+                                (a->isChecked() ? "*" : "");
+                if (const auto target = menus->target(a->objectName()))
+                    entry += QStringLiteral("->%1").arg(target->windowCode);
+                seen << entry;
+                if (a->menu())
+                    walk(a->menu()->actions(), depth + 1);
+            }
+        };
+        walk(bar->actions(), 0);
+        EXPECT_EQ(seen.join('\n').toStdString(),
+                  (file + c.viewAndOptions + help).join('\n').toStdString());
+    }
+}
+
+// However the user leaves a lesson, its MIDI input is closed.
+TEST_F(NavigationTest, EveryWayOutOfALessonClosesItsMidiInput) {
+    enum Way { viewSwitch, mainMenuItem, closeBox, exitItem };
+    struct Case {
+        int code;
+        Way way;
+    };
+    std::vector<Case> cases;
+    for (int code : {shell::noteTutorCode, shell::nameNoteCode})
+        for (Way way : {viewSwitch, mainMenuItem, closeBox, exitItem})
+            cases.push_back({code, way});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " way " + std::to_string(c.way));
+        shell::showLessonFromMain(*app, c.code);
+        settle();
+        auto* lesson = qobject_cast<shell::MenuWindow*>(app->loadedLessonWindow(c.code));
+        ASSERT_NE(lesson, nullptr);
+        ASSERT_TRUE(test.midiIn->isOpen());
+        switch (c.way) {
+        case viewSwitch:
+            trigger(*lesson, c.code == shell::noteTutorCode ? "mnu_name_note" : "mnu_note_tutor");
+            // The other lesson listens now: leave it for the main menu.
+            ASSERT_TRUE(test.midiIn->isOpen());
+            ASSERT_NE(app->state.currentWindow, c.code);
+            trigger(*qobject_cast<shell::MenuWindow*>(
+                        app->loadedLessonWindow(*app->state.currentWindow)),
+                    "mnu_title");
+            break;
+        case mainMenuItem:
+            trigger(*lesson, "mnu_title");
+            break;
+        case closeBox:
+            lesson->close();
+            settle();
+            break;
+        case exitItem:
+            trigger(*lesson, "mnu_exit");
+            EXPECT_TRUE(test.process->ended);
+            app->state.exiting = false;
+            test.process->ended = false;
+            app->frmTitle().show();
+            settle();
+            break;
+        }
+        EXPECT_FALSE(test.midiIn->isOpen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

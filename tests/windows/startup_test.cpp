@@ -59,6 +59,7 @@ TEST_F(StartUpTest, NormalStartShowsTheMainWindowWithSoundOn) {
     EXPECT_EQ(lines[1], "System Display set to SMALL fonts.");
     EXPECT_EQ(lines[2], "Attempting to play opening theme, return is: 0");
     EXPECT_EQ(lines[3], "Device Opened OK - midiOutOpen (opening port) returned: 0");
+    EXPECT_EQ(lines[4], "Device Opened OK - GetMidiOutPut (number devices) returned: 1");
 }
 
 TEST_F(StartUpTest, WithoutLogFileNothingIsCreated) {
@@ -136,6 +137,7 @@ TEST_F(StartUpTest, ExitResetsSelectsPianoWaitsOneSecondThenCloses) {
     EXPECT_FALSE(app->frmTitle().isVisible());
     EXPECT_TRUE(test.process->ended);
     EXPECT_EQ(test.process->exitCode, 0);
+    EXPECT_TRUE(test.instanceGuard->released) << "the guard's socket would stay behind";
 }
 
 TEST_F(StartUpTest, ClosingTheMainWindowExitsOnceEvenWhenAskedTwice) {

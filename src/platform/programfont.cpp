@@ -1,10 +1,10 @@
-#include "shell/programfont.h"
+#include "platform/programfont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 
-namespace shell {
+namespace platform {
 
 QString programFontFamily() {
     static const QString family = [] {
@@ -24,4 +24,4 @@ QFont programFont(double pointSize, bool bold, bool italic) {
     return font;
 }
 
-} // namespace shell
+} // namespace platform

@@ -1,15 +1,14 @@
-#include "shell/controllayout.h"
-
-#include "shell/programfont.h"
+#include "platform/controllayout.h"
 
 #include "platform/layout.h"
+#include "platform/programfont.h"
 
 #include <QWidget>
 
-namespace shell {
+namespace platform {
 
 QRect pixelRect(const TwipRect& twips) {
-    return platform::twipsRect(twips.left, twips.top, twips.width, twips.height);
+    return twipsRect(twips.left, twips.top, twips.width, twips.height);
 }
 
 const TwipRect& layoutRect(const ControlSpec& spec, int largeFonts) {
@@ -31,4 +30,4 @@ QStringList applyLayout(QWidget* root, std::span<const ControlSpec> table, int l
     return missing;
 }
 
-} // namespace shell
+} // namespace platform

@@ -1,0 +1,11 @@
+// The caption of each window with the shared menu bar.
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// "Klavorin for Windows", followed for a lesson by " : " and its name.
+QString windowCaption(int windowCode);
+
+} // namespace shell
