@@ -81,7 +81,9 @@ void LessonWindow::chord_menu_Click() {
 }
 
 void LessonWindow::keyboard_menu_Click() {
-    switchTo(shell::keyboardCode, false);
+    // Keyboard Basics' own item of that name opens the Note Tutor.
+    switchTo(windowCode_ == shell::keyboardCode ? shell::noteTutorCode : shell::keyboardCode,
+             false);
 }
 
 QWidget* LessonWindow::makeClientArea(int widthTwips, int heightTwips) {

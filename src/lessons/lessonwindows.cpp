@@ -2,6 +2,7 @@
 
 #include "lessons/frmchord.h"
 #include "lessons/frmgraphics.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 
@@ -14,6 +15,7 @@ void registerLessonWindows(shell::App& app) {
     app.setLessonFactory(shell::noteTutorCode, [](shell::App& a) { return new FrmNoteTutor(a); });
     app.setLessonFactory(shell::nameNoteCode, [](shell::App& a) { return new FrmNameNote(a); });
     app.setLessonFactory(shell::chordCode, [](shell::App& a) { return new FrmChord(a); });
+    app.setLessonFactory(shell::keyboardCode, [](shell::App& a) { return new FrmKeyboard(a); });
 }
 
 } // namespace lessons
