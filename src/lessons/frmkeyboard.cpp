@@ -238,8 +238,10 @@ void FrmKeyboard::placePointerLines(int largeFonts) {
 }
 
 void FrmKeyboard::Form_Load() {
-    if (windowState() == Qt::WindowNoState)
+    if (windowState() == Qt::WindowNoState) {
+        adjustSize(); // the size it opens with, menu bar included, not Qt's default
         shell::centreForm(this);
+    }
     tabKeyboard->setTabText(keyboardTab, tr("Keyboard"));
     tabKeyboard->setTabText(keySignaturesTab, tr("Key Signatures"));
     tabKeyboard->setTabText(greatStaffTabIndex, tr("Great Staff"));

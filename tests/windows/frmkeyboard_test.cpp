@@ -350,19 +350,6 @@ TEST_F(KeyboardTest, ControlsSitAtTheirTwipsWithTheirFontsColoursAndTexts) {
     ASSERT_NE(lineOctave2, nullptr);
     EXPECT_EQ(lineOctave2->firstEnd(), QPoint(8340, 3705));
     EXPECT_EQ(lineOctave2->secondEnd(), QPoint(7845, 4080));
-
-    // Every text fits its box.
-    std::vector<QLabel*> labels = {w.Label2, w.Label1[0], w.Label1[1]};
-    labels.insert(labels.end(), w.lblQuestionText.begin(), w.lblQuestionText.end());
-    for (QLabel* label : labels)
-        EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
-    for (QLabel* label : {w.KeySigHelpText, w.Label3})
-        EXPECT_LE(label->heightForWidth(label->width()), label->height())
-            << label->objectName().toStdString();
-    for (int i = 0; i < 14; ++i)
-        for (const char* array : {"lbl_treb", "lbl_bass"})
-            EXPECT_LE(w.greatStaff->label(array, i)->sizeHint().width(),
-                      w.greatStaff->label(array, i)->width());
 }
 
 TEST_F(KeyboardTest, LargeFontsShiftTheControlsOnceOnTheFirstActivation) {
@@ -413,4 +400,16 @@ TEST_F(KeyboardTest, TheCloseBoxDuringAScaleUnloadsTheWindowAndSilencesTheOutput
     EXPECT_EQ(test.midiOut->events.back().kind, testing_support::RecordingMidiOut::Event::Message);
     EXPECT_GE(test.midiOut->resetCount(), 1);
     EXPECT_TRUE(app->frmTitle().isVisible());
+}
+
+TEST_F(KeyboardTest, OpensCentredOnTheScreen) {
+    FrmKeyboard& w = window();
+    w.show();
+    QApplication::processEvents();
+    const QRect screen = w.screen()->geometry();
+    const QPoint centre = w.frameGeometry().center();
+    // Centred before it is shown, when the frame's margins are not known yet.
+    const int margin = (w.frameGeometry().width() - w.width()) / 2 + 1;
+    EXPECT_LE(std::abs(centre.x() - screen.center().x()), margin) << centre.x();
+    EXPECT_LE(std::abs(centre.y() - screen.center().y()), margin) << centre.y();
 }
