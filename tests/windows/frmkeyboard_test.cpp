@@ -357,14 +357,14 @@ TEST_F(KeyboardTest, LargeFontsShiftTheControlsOnceOnTheFirstActivation) {
     app->state.largeFonts = 1;
     auto* w = qobject_cast<FrmKeyboard*>(app->lessonWindow(shell::keyboardCode));
     ASSERT_NE(w, nullptr);
-    const QPoint clef = w->greatStaff->clefPicture(0)->pos();
     EXPECT_EQ(w->QuestionMark[5]->geometry(), platform::twipsRect(7425, 3885, 315, 495));
+    EXPECT_EQ(w->greatStaff->clefTopTwips(0), 870);
     for (int visit = 0; visit < 2; ++visit) {
         w->Form_Activate();
         EXPECT_EQ(w->QuestionMark[5]->geometry(), platform::twipsRect(5925, 3885, 315, 495));
         EXPECT_EQ(w->lblQuestionText[5]->x(), platform::twipsToPixels(4755));
-        EXPECT_EQ(w->greatStaff->clefPicture(0)->pos(),
-                  clef + QPoint(0, platform::twipsToPixels(280)));
+        EXPECT_EQ(w->greatStaff->clefTopTwips(0), 870 + 280);
+        EXPECT_EQ(w->greatStaff->clefTopTwips(1), 3420 + 70);
         auto* lineOctave1 = w->SSPanel1->findChild<lessons::PointerLine*>("lineOctave1");
         EXPECT_EQ(lineOctave1->firstEnd(), QPoint(4625, 3190));
         EXPECT_EQ(lineOctave1->secondEnd(), QPoint(4920, 4080));
