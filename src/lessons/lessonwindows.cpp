@@ -3,6 +3,7 @@
 #include "lessons/frmchord.h"
 #include "lessons/frmgraphics.h"
 #include "lessons/frmguess.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 
@@ -16,6 +17,7 @@ void registerLessonWindows(shell::App& app) {
     app.setLessonFactory(shell::nameNoteCode, [](shell::App& a) { return new FrmNameNote(a); });
     app.setLessonFactory(shell::chordCode, [](shell::App& a) { return new FrmChord(a); });
     app.setLessonFactory(shell::guessTimerCode, [](shell::App& a) { return new FrmGuess(a); });
+    app.setLessonFactory(shell::keyboardCode, [](shell::App& a) { return new FrmKeyboard(a); });
 }
 
 } // namespace lessons

@@ -1,10 +1,11 @@
-// Every text of the Note Tutor, Name That Note and the guess-timer window fits its box: each
-// verdict, every note name of both notations and the longest score, with the desktop's font and
-// with an 11-point one, in the small- and large-font layouts.
+// Every text of the Note Tutor, Name That Note, the guess-timer window and Keyboard Basics fits
+// its box: each verdict, every note name of both notations and the longest score, with the
+// desktop's font and with an 11-point one, in the small- and large-font layouts.
 #include "support/lessontestbase.h"
 #include "support/textfit.h"
 
 #include "lessons/frmguess.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/quizrules.h"
@@ -101,6 +102,17 @@ TEST_P(LessonTextFitTest, GuessTimer) {
     auto* w = qobject_cast<lessons::FrmGuess*>(app->lessonWindow(shell::guessTimerCode));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(textFitsProblems(w).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+TEST_P(LessonTextFitTest, KeyboardBasics) {
+    auto* w = qobject_cast<lessons::FrmKeyboard*>(app->lessonWindow(shell::keyboardCode));
+    ASSERT_NE(w, nullptr);
+    // The Great Staff's names in both notations; activation applies the large-font shifts.
+    for (int notation : {music::standardNotation, music::solfeggioNotation}) {
+        app->state.notation = notation;
+        w->Form_Activate();
+        EXPECT_EQ(textFitsProblems(w).join(QLatin1Char('\n')).toStdString(), "") << notation;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopFontsAndLayouts, LessonTextFitTest,

@@ -296,6 +296,8 @@ TEST_F(AppTest, FocusLeavingTheProgramRunsNeitherActivationHandler) {
 
 // A View item to a window that cannot be built leaves the lesson shown, current and listening.
 TEST_F(NavigationTest, AMoveToAWindowNotBuiltLeavesTheLessonAsItWas) {
+    // Keyboard Basics fails to build.
+    app->setLessonFactory(shell::keyboardCode, [](shell::App&) -> QWidget* { return nullptr; });
     struct Case {
         int from;
         const char* item;

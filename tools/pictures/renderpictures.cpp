@@ -4,6 +4,7 @@
 
 #include "lessons/frmchord.h"
 #include "lessons/frmguess.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/lessonwindows.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <cstdio>
 
@@ -170,5 +172,26 @@ int main(int argc, char** argv) {
     chord->view_button_MouseDown(lessons::leftButton, 0, 0, 0);
     ok = save(*chord, folder, QStringLiteral("frmChord-held.png")) && ok;
     chord->view_button_MouseUp(lessons::leftButton, 0, 0, 0);
+
+    // Keyboard Basics, one picture per tab: the Black Keys topic explained, the seven sharps
+    // of "C# Major/A# Minor", and the great staff.
+    auto* keyboard = qobject_cast<lessons::FrmKeyboard*>(app.lessonWindow(shell::keyboardCode));
+    if (!keyboard) {
+        std::fprintf(stderr, "no Keyboard Basics window\n");
+        return 1;
+    }
+    keyboard->show();
+    QApplication::processEvents();
+    keyboard->Form_Activate();
+    keyboard->QuestionMark_Click(0);
+    ok = save(*keyboard, folder, QStringLiteral("frmKeyboard.png")) && ok;
+    keyboard->tabKeyboard->setCurrentIndex(1);
+    keyboard->show();
+    QApplication::processEvents();
+    keyboard->Form_Activate();
+    keyboard->lstKeySigName->setCurrentRow(14);
+    ok = save(*keyboard, folder, QStringLiteral("frmKeyboard-keysignatures.png")) && ok;
+    keyboard->tabKeyboard->setCurrentIndex(2);
+    ok = save(*keyboard, folder, QStringLiteral("frmKeyboard-greatstaff.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -17,6 +17,9 @@ inline constexpr QColor pink{0xff, 0x7e, 0xc8};
 
 // Music on the staves: notes, signs, clefs and staff lines.
 inline constexpr QColor staffInk{0x10, 0x10, 0x10};
+// The dark red and dark blue of the lessons' texts and of the key names on their pictures.
+inline constexpr QColor darkRed{0x80, 0x00, 0x00};
+inline constexpr QColor darkBlue{0x00, 0x00, 0x80};
 // The small staff behind a clef on the clef button.
 inline constexpr QColor buttonStaffLine{0x60, 0x60, 0x60};
 

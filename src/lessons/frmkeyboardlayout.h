@@ -1,0 +1,29 @@
+// The Keyboard Basics window as data: its controls in twips of their containers, the pointer
+// lines of the Keyboard tab, and their large-font places.
+#pragma once
+
+#include "shell/controllayout.h"
+
+#include <QPoint>
+
+#include <span>
+
+namespace lessons {
+
+// tabKeyboard and the controls on its three tabs; the tabs' controls are in the coordinates of
+// the tab control, those of the Keyboard tab's panel in the panel's.
+std::span<const shell::ControlSpec> keyboardBasicsControls();
+
+// The client area, just round the tab control.
+inline constexpr int keyboardBasicsWidth = 9420;
+inline constexpr int keyboardBasicsHeight = 6885;
+
+// A pointer line in SSPanel1, from the keys it explains to its label.
+struct PointerLineSpec {
+    const char* name;
+    QPoint first, second;
+    QPoint largeFirst, largeSecond; // after the large-font shifts
+};
+std::span<const PointerLineSpec> keyboardPointerLines();
+
+} // namespace lessons

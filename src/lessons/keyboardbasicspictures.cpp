@@ -1,0 +1,131 @@
+// The three-octave keyboard and the question mark of Keyboard Basics.
+#include "lessons/keyboardbasicspictures.h"
+
+#include "shell/painting/designspace.h"
+#include "shell/painting/musicfont.h"
+#include "shell/painting/palette.h"
+#include "shell/programfont.h"
+
+#include <QPainterPath>
+
+#include <array>
+
+namespace lessons {
+
+namespace {
+
+using shell::painting::DesignSpace;
+
+constexpr int whiteKeyCount = 21;
+constexpr double whiteWidth = 540.0 / whiteKeyCount;
+// The black keys' names stand in a band above the keys.
+constexpr double keysTop = 24;
+constexpr double keysBottom = 206;
+constexpr double blackWidth = 15;
+constexpr double blackHeight = 108;
+constexpr double nameBaseline = 17;
+constexpr double letterBaseline = 199;
+
+// The black keys of an octave: the white key whose right edge they straddle, their letter and
+// whether they are named as a flat.
+struct BlackKey {
+    int whiteBelow;
+    char letter;
+    bool flat;
+};
+constexpr std::array<BlackKey, 5> blackKeys = {
+    {{0, 'C', false}, {1, 'E', true}, {3, 'F', false}, {4, 'A', true}, {5, 'B', true}}};
+
+constexpr std::array<char, 7> whiteLetters = {'C', 'D', 'E', 'F', 'G', 'A', 'B'};
+
+QFont pictureFont(double pixels, bool bold) {
+    QFont font = shell::programFont(0, bold);
+    font.setPixelSize(int(pixels));
+    return font;
+}
+
+// A black key's name centred on x: the letter with "#" or with the flat sign.
+void paintBlackKeyName(QPainter& p, const BlackKey& key, double centre) {
+    const QFont font = pictureFont(10, true);
+    const QFontMetricsF metrics(font);
+    const QString letter(QLatin1Char(key.letter));
+    if (!key.flat) {
+        const QString name = letter + QLatin1Char('#');
+        QPainterPath path;
+        path.addText(centre - metrics.horizontalAdvance(name) / 2, nameBaseline, font, name);
+        p.drawPath(path);
+        return;
+    }
+    constexpr double flatWidth = 5.5;
+    constexpr double flatHeight = 12;
+    const double width = metrics.horizontalAdvance(letter) + 0.5 + flatWidth;
+    const double left = centre - width / 2;
+    QPainterPath path;
+    path.addText(left, nameBaseline, font, letter);
+    p.drawPath(path);
+    shell::painting::drawFitted(p, shell::painting::MusicSymbol::flat, left + width,
+                                nameBaseline - flatHeight + 1, flatHeight, 0.4);
+}
+
+} // namespace
+
+void paintThreeOctaves(QPainter& p, const QRectF& target) {
+    DesignSpace design(p, target, threeOctavesPictureSize);
+    const QColor outline(0x20, 0x20, 0x20);
+    const QColor ink = shell::painting::darkRed;
+
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(QPointF(0, 0), threeOctavesPictureSize));
+
+    // White keys with their letters at the lower ends.
+    const QFont letterFont = pictureFont(13, true);
+    const QFontMetricsF letterMetrics(letterFont);
+    for (int i = 0; i < whiteKeyCount; ++i) {
+        const QRectF key(i * whiteWidth + 0.5, keysTop + 0.5, whiteWidth, keysBottom - keysTop);
+        p.setPen(QPen(outline, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(key);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        const QString letter(QLatin1Char(whiteLetters[std::size_t(i % 7)]));
+        QPainterPath path;
+        path.addText(key.center().x() - letterMetrics.horizontalAdvance(letter) / 2, letterBaseline,
+                     letterFont, letter);
+        p.drawPath(path);
+    }
+
+    // Black keys, each named above it.
+    for (int octave = 0; octave < 3; ++octave) {
+        for (const BlackKey& key : blackKeys) {
+            const double centre = (octave * 7 + key.whiteBelow + 1) * whiteWidth + 0.5;
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawRoundedRect(QRectF(centre - blackWidth / 2, keysTop, blackWidth, blackHeight),
+                              1.5, 1.5);
+            p.setBrush(ink);
+            paintBlackKeyName(p, key, centre);
+        }
+    }
+}
+
+void paintQuestionMark(QPainter& p, const QRectF& target) {
+    DesignSpace design(p, target, questionMarkPictureSize);
+    QFont font = shell::programFont(0, true);
+    font.setPixelSize(40);
+    QPainterPath mark;
+    mark.addText(0, 0, font, QStringLiteral("?"));
+    // Fitted to the picture with a margin for the outline.
+    const QRectF bounds = mark.boundingRect();
+    const QRectF box(1.5, 1.5, questionMarkPictureSize.width() - 3,
+                     questionMarkPictureSize.height() - 3);
+    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    QTransform transform;
+    transform.translate(box.center().x() - bounds.center().x() * scale,
+                        box.center().y() - bounds.center().y() * scale);
+    transform.scale(scale, scale);
+    p.setPen(QPen(QColor(0x6b, 0x52, 0x00), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xff, 0xd8, 0x00));
+    p.drawPath(transform.map(mark));
+}
+
+} // namespace lessons

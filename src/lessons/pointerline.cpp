@@ -1,0 +1,51 @@
+#include "lessons/pointerline.h"
+
+#include "platform/layout.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace lessons {
+
+namespace {
+
+constexpr QColor lineColour{255, 0, 0};
+// Room round the ends for the pen's width and its round caps.
+constexpr int marginPixels = pointerLinePixels;
+
+QPointF pixels(QPoint twips) {
+    return QPointF(double(twips.x()) / platform::twipsPerPixel,
+                   double(twips.y()) / platform::twipsPerPixel);
+}
+
+} // namespace
+
+PointerLine::PointerLine(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PointerLine::setEnds(QPoint firstTwips, QPoint secondTwips) {
+    first_ = firstTwips;
+    second_ = secondTwips;
+    const QPointF a = pixels(first_);
+    const QPointF b = pixels(second_);
+    const QRect box = QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                             QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                          .toAlignedRect()
+                          .adjusted(-marginPixels, -marginPixels, marginPixels, marginPixels);
+    setGeometry(box);
+    raise();
+    update();
+}
+
+void PointerLine::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(lineColour, pointerLinePixels, Qt::SolidLine, Qt::FlatCap));
+    const QPointF offset = pos();
+    painter.drawLine(pixels(first_) - offset, pixels(second_) - offset);
+}
+
+} // namespace lessons
