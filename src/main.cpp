@@ -1,20 +1,43 @@
 // Klavorin: a desktop program that teaches the piano keyboard and elementary music theory.
 #include "lessons/lessonwindows.h"
 #include "shell/app.h"
+#include "shell/commandline.h"
 #include "shell/product.h"
+#include "shell/programfolder.h"
 #include "shell/startup.h"
 
 #include "platform/librarymessages.h"
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QIcon>
+
+namespace {
+
+void nameApplication() {
+    QCoreApplication::setOrganizationName(QString::fromUtf8(shell::organisationName));
+    QCoreApplication::setApplicationName(QString::fromUtf8(shell::applicationName));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     platform::quietRuntimeFolderWarning();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const shell::CommandLine command = shell::parseCommandLine(arguments);
+    if (command.action != shell::CommandLineAction::run) {
+        // No display connection and no sound device: a core application finds the folder.
+        QCoreApplication core(argc, argv);
+        nameApplication();
+        return shell::answerCommandLine(command, shell::findProgramFolder());
+    }
+
     QApplication qapp(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromUtf8(shell::organisationName));
-    QCoreApplication::setApplicationName(QString::fromUtf8(shell::applicationName));
-    QGuiApplication::setDesktopFileName(QStringLiteral("klavorin"));
+    nameApplication();
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(shell::desktopId));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(shell::desktopId)));
 
     auto platform = platform::makeRealPlatform();
     shell::App app(*platform);

@@ -9,6 +9,7 @@ packages=(
     fonts-noto-core fonts-liberation2 libfontconfig-dev
     googletest libgtest-dev libgmock-dev
     xvfb x11-utils imagemagick clang-format
+    librsvg2-bin desktop-file-utils appstream file dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do
