@@ -5,6 +5,7 @@
 #include "platform/layout.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,6 +55,25 @@ QString keyName(int key) {
                                           "F#", "G",  "Ab", "A",  "Bb", "B"};
     return QStringLiteral("%1%2").arg(QLatin1String(names[key % 12])).arg(key / 12 + 2);
 }
+
+// Modifiers that make a key press a shortcut or an accelerator rather than a note.
+constexpr Qt::KeyboardModifiers shortcutModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The typed keys of one and a half octaves: white keys on the home row, black keys above.
+struct TypedKey {
+    Qt::Key key;
+    int offset;
+};
+constexpr TypedKey typedKeys[] = {
+    {Qt::Key_A, 0},          {Qt::Key_W, 1},      {Qt::Key_S, 2},           {Qt::Key_E, 3},
+    {Qt::Key_D, 4},          {Qt::Key_F, 5},      {Qt::Key_T, 6},           {Qt::Key_G, 7},
+    {Qt::Key_Y, 8},          {Qt::Key_H, 9},      {Qt::Key_U, 10},          {Qt::Key_J, 11},
+    {Qt::Key_K, 12},         {Qt::Key_O, 13},     {Qt::Key_L, 14},          {Qt::Key_P, 15},
+    {Qt::Key_Semicolon, 16}, {Qt::Key_Colon, 16}, {Qt::Key_Apostrophe, 17}, {Qt::Key_QuoteDbl, 17},
+};
+// Typed keys reach up to the last key that can be played, E6.
+constexpr int highestTypedKey = 52;
 
 QPoint pixelAt(QPointF pos) {
     return QPoint(qFloor(pos.x()), qFloor(pos.y()));
@@ -194,6 +214,7 @@ PianoKeyboard::PianoKeyboard(int frameWidthTwips, QWidget* parent) : QFrame(pare
     setObjectName(QStringLiteral("Panel3D3"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
     resize(platform::twipsToPixels(frameWidthTwips), platform::twipsToPixels(frameHeightTwips));
 
     // The keys are laid out inside the border; this child clips them to it.
@@ -284,6 +305,97 @@ void PianoKeyboard::setKeyCursorOnAllKeys() {
         key->setCursor(cursor);
 }
 
+void PianoKeyboard::setBaseOctave(int octave) {
+    baseOctave_ = std::clamp(octave, lowestBaseOctave, highestBaseOctave);
+}
+
+int PianoKeyboard::offsetOfTypedKey(int qtKey) {
+    for (const TypedKey& typed : typedKeys)
+        if (typed.key == qtKey)
+            return typed.offset;
+    return -1;
+}
+
+bool PianoKeyboard::event(QEvent* event) {
+    // A typed note wins over a one-letter shortcut; shortcuts with Ctrl or Alt keep working.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool octaveKey = key->key() == Qt::Key_Z || key->key() == Qt::Key_X;
+        if (!(key->modifiers() & shortcutModifiers) &&
+            (octaveKey || offsetOfTypedKey(key->key()) >= 0)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QFrame::event(event);
+}
+
+void PianoKeyboard::keyPressEvent(QKeyEvent* event) {
+    const int offset = offsetOfTypedKey(event->key());
+    const bool octaveKey = event->key() == Qt::Key_Z || event->key() == Qt::Key_X;
+    if ((event->modifiers() & shortcutModifiers) || (offset < 0 && !octaveKey)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return; // a held key is one press
+    if (octaveKey) {
+        setBaseOctave(baseOctave_ + (event->key() == Qt::Key_Z ? -1 : 1));
+        return;
+    }
+    const int k = baseOctave_ * 12 + offset;
+    // One press at a time, as with the mouse: a held mouse button keeps its press, a new
+    // typed key ends the press of the one typed before.
+    if (k > highestTypedKey || pressedKey_ != noKey)
+        return;
+    releaseTypedKey(event->modifiers());
+    typedKey_ = k;
+    typedQtKey_ = event->key();
+    emit keyMouseDown(k, leftButton, shiftState(event->modifiers()), 0, 0);
+}
+
+void PianoKeyboard::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || typedKey_ == noKey ||
+        offsetOfTypedKey(event->key()) != offsetOfTypedKey(typedQtKey_)) {
+        QFrame::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    releaseTypedKey(event->modifiers());
+}
+
+void PianoKeyboard::releaseTypedKey(Qt::KeyboardModifiers modifiers) {
+    if (typedKey_ == noKey)
+        return;
+    const int k = typedKey_;
+    typedKey_ = noKey;
+    typedQtKey_ = 0;
+    emit keyMouseUp(k, leftButton, shiftState(modifiers), 0, 0);
+}
+
+void PianoKeyboard::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void PianoKeyboard::focusOutEvent(QFocusEvent* event) {
+    // The release of a key typed here would go to another widget.
+    releaseTypedKey(Qt::NoModifier);
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+void PianoKeyboard::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The frame's line turns the highlight colour while typed keys play.
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 0));
+    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
 void PianoKeyboard::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     strip_->setGeometry(contentsRect());
@@ -316,6 +428,9 @@ void PianoKeyboard::onKeyPress(QMouseEvent* event) {
     const int k = keyAt(pixelAt(strip_->mapFromGlobal(global)));
     if (k == noKey)
         return;
+    if (focusPolicy() & Qt::ClickFocus)
+        setFocus(Qt::MouseFocusReason);
+    releaseTypedKey(event->modifiers());
     pressedKey_ = k;
     pressedButton_ = event->button();
     const QPointF local = keys_[k]->mapFromGlobal(global);

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QKeyEvent;
 class QMouseEvent;
 
 namespace lessons {
@@ -55,6 +56,18 @@ class PianoKeyboard : public QFrame {
     // As when the window loads: no key highlighted yet.
     void clearHighlightState() { highlightedKey_ = noKey; }
 
+    // The computer keyboard plays while the keyboard has the focus: A S D F G H J K L ; ' are
+    // the white keys from C of the base octave up to F above it, W E T Y U O P the black keys
+    // between them, Z and X move the base octave down and up. A key press and release act as
+    // a left-button press and release on the key.
+    static constexpr int lowestBaseOctave = 0;  // C2
+    static constexpr int highestBaseOctave = 4; // C6
+    // The octave of the A key, counted from key 0 (C2); 2 starts on Middle C.
+    int baseOctave() const { return baseOctave_; }
+    void setBaseOctave(int octave);
+    // Key index offset from the base octave's C for a Qt key; -1 when the key plays nothing.
+    static int offsetOfTypedKey(int qtKey);
+
     // The program's own key cursor (32 x 32, hot spot at 12, 1).
     static QCursor keyCursor();
     void setKeyCursor(int index);
@@ -71,7 +84,13 @@ class PianoKeyboard : public QFrame {
     void keyMouseMove(int index, int button, int shift, int x, int y);
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     friend class KeyPanel;
@@ -81,6 +100,8 @@ class PianoKeyboard : public QFrame {
     void onKeyPress(QMouseEvent* event);
     void onKeyRelease(QMouseEvent* event);
     void onKeyMove(QMouseEvent* event);
+    // Ends the press a typed key started, as its release would.
+    void releaseTypedKey(Qt::KeyboardModifiers modifiers);
 
     QWidget* strip_ = nullptr; // the inside of the frame; it clips the keys
     std::array<KeyPanel*, keyCount> keys_{};
@@ -89,6 +110,10 @@ class PianoKeyboard : public QFrame {
     // The key and button of the press in progress.
     int pressedKey_ = noKey;
     Qt::MouseButton pressedButton_ = Qt::NoButton;
+    int baseOctave_ = 2;
+    // The key a computer key holds down, and that computer key.
+    int typedKey_ = noKey;
+    int typedQtKey_ = 0;
 };
 
 } // namespace lessons

@@ -137,9 +137,9 @@ TEST(HelpFileTest, ShippedFileCoversEveryWindowAndLogging) {
         EXPECT_FALSE(topic.paragraphs.empty()) << topic.title.toStdString();
         EXPECT_FALSE(topic.keywords.empty()) << topic.title.toStdString();
     }
-    for (const char* title :
-         {"The main menu", "Keyboard Basics", "Note Tutor", "Name That Note", "Chord Encyclopedia",
-          "The Setup window", "Using a MIDI keyboard", "Logging"})
+    for (const char* title : {"The main menu", "Keyboard Basics", "Note Tutor", "Name That Note",
+                              "Chord Encyclopedia", "The Setup window", "Using a MIDI keyboard",
+                              "Playing with the computer keyboard", "Logging"})
         EXPECT_TRUE(titles.contains(title)) << title;
     EXPECT_TRUE(keywords.contains("kvlog.txt"));
 }
