@@ -2,8 +2,12 @@
 // red highlight.
 #include "lessons/pianokeyboard.h"
 
+#include "music/spokennames.h"
+
 #include "platform/layout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -48,12 +52,6 @@ QRect keyRectTwips(int key) {
     if (PianoKeyboard::isBlackKey(key))
         return QRect(whiteLeftTwips(whiteIndexOf(key + 1)) - 90, top, 165, outer ? 585 : 645);
     return QRect(whiteLeftTwips(whiteIndexOf(key)), top, 255, outer ? 855 : 1095);
-}
-
-QString keyName(int key) {
-    static const char* const names[12] = {"C",  "C#", "D",  "Eb", "E",  "F",
-                                          "F#", "G",  "Ab", "A",  "Bb", "B"};
-    return QStringLiteral("%1%2").arg(QLatin1String(names[key % 12])).arg(key / 12 + 2);
 }
 
 // Modifiers that make a key press a shortcut or an accelerator rather than a note.
@@ -163,9 +161,15 @@ class KeyPanel : public QWidget {
         if (fill == fill_ && sunken == sunken_)
             return;
         fill_ = fill;
+        const bool sunkenChanged = sunken != sunken_;
         sunken_ = sunken;
         update();
+        if (sunkenChanged)
+            announceState();
     }
+    PianoKeyboard* keyboard() const { return keyboard_; }
+    int index() const { return index_; }
+    void setIndex(int index) { index_ = index; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -176,10 +180,63 @@ class KeyPanel : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override { keyboard_->onKeyMove(event); }
 
   private:
+    void announceState();
+
     PianoKeyboard* keyboard_;
     QColor fill_;
     bool sunken_ = false;
+    int index_ = 0;
 };
+
+// What a screen reader knows of a key: a button named by its note ("C sharp 4"), pressed
+// while it is sunken, that its press action plays.
+class KeyAccessible : public QAccessibleWidget {
+  public:
+    explicit KeyAccessible(KeyPanel* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString name = QString::fromStdString(
+            music::spokenNoteName(key()->index() + PianoKeyboard::firstNote));
+        return key()->sunken() ? name + QStringLiteral(", pressed") : name;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = key()->sunken();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            key()->keyboard()->pressByAction(key()->index());
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+  private:
+    KeyPanel* key() const { return static_cast<KeyPanel*>(widget()); }
+};
+
+QAccessibleInterface* keyAccessibleFactory(const QString&, QObject* object) {
+    // KeyPanel has no meta-object of its own, so the class name says nothing.
+    if (auto* key = dynamic_cast<KeyPanel*>(object))
+        return new KeyAccessible(key);
+    return nullptr;
+}
+
+void KeyPanel::announceState() {
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent state(this, changed);
+    QAccessible::updateAccessibility(&state);
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+}
 
 void KeyPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -215,6 +272,13 @@ PianoKeyboard::PianoKeyboard(int frameWidthTwips, QWidget* parent) : QFrame(pare
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(keyAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAccessibleName(tr("Piano keyboard"));
+    describeTypedKeys();
     resize(platform::twipsToPixels(frameWidthTwips), platform::twipsToPixels(frameHeightTwips));
 
     // The keys are laid out inside the border; this child clips them to it.
@@ -229,7 +293,7 @@ PianoKeyboard::PianoKeyboard(int frameWidthTwips, QWidget* parent) : QFrame(pare
     for (int k = 0; k < keyCount; ++k) {
         auto* key = new KeyPanel(this, strip_, isBlackKey(k) ? blackFill : whiteFill);
         key->setObjectName(platform::controlName("PanelWhite", k));
-        key->setAccessibleName(keyName(k));
+        key->setIndex(k);
         const QRect t = keyRectTwips(k);
         key->setGeometry(platform::twipsRect(t.x(), t.y(), t.width(), t.height()));
         keys_[k] = key;
@@ -307,6 +371,23 @@ void PianoKeyboard::setKeyCursorOnAllKeys() {
 
 void PianoKeyboard::setBaseOctave(int octave) {
     baseOctave_ = std::clamp(octave, lowestBaseOctave, highestBaseOctave);
+    describeTypedKeys();
+}
+
+void PianoKeyboard::describeTypedKeys() {
+    const QString from =
+        QString::fromStdString(music::spokenNoteName(baseOctave_ * 12 + firstNote));
+    setAccessibleDescription(
+        tr("Letter keys A to apostrophe play from %1, W to P the black keys; Z and X change "
+           "the octave")
+            .arg(from));
+}
+
+void PianoKeyboard::pressByAction(int index) {
+    if (!isKeyIndex(index) || pressedKey_ != noKey || typedKey_ != noKey)
+        return;
+    emit keyMouseDown(index, leftButton, 0, 0, 0);
+    emit keyMouseUp(index, leftButton, 0, 0, 0);
 }
 
 int PianoKeyboard::offsetOfTypedKey(int qtKey) {

@@ -34,6 +34,7 @@ class PianoKeyboard : public QFrame {
   public:
     static constexpr int keyCount = 65;
     static constexpr int noKey = 99;
+    static constexpr int firstNote = 36; // the note of key 0
 
     // The frame is frameWidthTwips x 1275 twips (7650 in the Note Tutor, 7680 in Name That Note).
     explicit PianoKeyboard(int frameWidthTwips, QWidget* parent = nullptr);
@@ -68,6 +69,9 @@ class PianoKeyboard : public QFrame {
     // Key index offset from the base octave's C for a Qt key; -1 when the key plays nothing.
     static int offsetOfTypedKey(int qtKey);
 
+    // A press and release of the key, as an assistive technology's press action asks.
+    void pressByAction(int index);
+
     // The program's own key cursor (32 x 32, hot spot at 12, 1).
     static QCursor keyCursor();
     void setKeyCursor(int index);
@@ -100,6 +104,7 @@ class PianoKeyboard : public QFrame {
     void onKeyPress(QMouseEvent* event);
     void onKeyRelease(QMouseEvent* event);
     void onKeyMove(QMouseEvent* event);
+    void describeTypedKeys();
     // Ends the press a typed key started, as its release would.
     void releaseTypedKey(Qt::KeyboardModifiers modifiers);
 

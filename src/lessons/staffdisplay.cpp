@@ -2,6 +2,7 @@
 #include "lessons/staffdisplay.h"
 
 #include "lessons/twippicture.h"
+#include "music/spokennames.h"
 #include "music/stafftable.h"
 
 #include <QLabel>
@@ -62,8 +63,11 @@ void StaffDisplay::drawNote(int key, bool showName, bool inPlace) {
         noteLabel_->setText(showName ? QString::fromStdString(note.name) : QString());
     shownNote_ = key;
 
-    const int octave = (key + music::firstTableNote) / 12 - 1;
-    Image1->setAccessibleName(QString::fromStdString(note.name) + QString::number(octave));
+    // Until its name is shown the note is the question, for a screen reader too.
+    Image1->setAccessibleName(showName
+                                  ? QString::fromStdString(music::spokenNoteName(
+                                        note.name, music::octaveOf(key + music::firstTableNote)))
+                                  : tr("question"));
     picsymbol->setAccessibleName(sign_ == StaffSign::sharp  ? tr("sharp")
                                  : sign_ == StaffSign::flat ? tr("flat")
                                                             : QString());

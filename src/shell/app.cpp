@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "shell/accessibility.h"
 #include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
@@ -19,6 +20,7 @@ App::App(platform::Platform& p)
       output(state, *p.midiOut, *p.clock, messages, log),
       input(state, *p.midiIn, messages), sound{state,  p,     messages,     log,
                                                output, input, programFolder} {
+    installAccessibility();
     // A failed open names the Setup window, which loads it.
     output.enableSetupControls = [this] { frmSetup().enableSetupControls(); };
 }

@@ -3,6 +3,7 @@
 
 #include "platform/layout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -113,11 +114,12 @@ TEST(PianoKeyboard, KeysStartWhiteOrBlackAndRaisedWithSpokenNames) {
         EXPECT_EQ(keyboard.findChild<QWidget*>(platform::controlName("PanelWhite", k)),
                   keyboard.key(k));
     }
-    const std::pair<int, const char*> names[] = {{0, "C2"},  {1, "C#2"}, {3, "Eb2"},
-                                                 {8, "Ab2"}, {24, "C4"}, {34, "Bb4"},
-                                                 {53, "F6"}, {59, "B6"}, {64, "E7"}};
+    const std::pair<int, const char*> names[] = {
+        {0, "C 2"},       {1, "C sharp 2"}, {3, "E flat 2"}, {8, "A flat 2"}, {24, "C 4"},
+        {34, "B flat 4"}, {53, "F 6"},      {59, "B 6"},     {64, "E 7"}};
     for (const auto& [k, name] : names)
-        EXPECT_EQ(keyboard.key(k)->accessibleName(), name);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(keyboard.key(k))->text(QAccessible::Name),
+                  name);
     EXPECT_EQ(keyboard.highlightedKey(), PianoKeyboard::noKey);
 }
 

@@ -1,0 +1,199 @@
+// What a screen reader finds through Qt's accessibility interface: every control of every
+// window named, the keys by note and state, the staff note hidden as "question", captioned
+// scores, pictures as graphics.
+#include "support/lessontestbase.h"
+
+#include "lessons/frmnamenote.h"
+#include "lessons/frmnotetutor.h"
+#include "lessons/pianokeyboard.h"
+#include "lessons/staffdisplay.h"
+
+#include "shell/frmaboutproduct.h"
+#include "shell/frmtitle.h"
+#include "shell/picturebox.h"
+
+#include "sound/frmsetup.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using lessons::PianoKeyboard;
+using testing_support::LessonTest;
+using testing_support::Messages;
+using testing_support::off;
+using testing_support::on;
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(face, nullptr);
+    return face;
+}
+
+QString spokenName(QObject* object) {
+    QAccessibleInterface* face = accessible(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Roles a reader passes through without speaking them, when they hold controls.
+bool isContainer(QAccessible::Role role) {
+    return role == QAccessible::Client || role == QAccessible::Window ||
+           role == QAccessible::Grouping || role == QAccessible::Pane ||
+           role == QAccessible::Dialog || role == QAccessible::MenuBar ||
+           role == QAccessible::PopupMenu || role == QAccessible::ScrollBar ||
+           role == QAccessible::List || role == QAccessible::PageTabList;
+}
+
+// Lines and frames that only decorate.
+bool isDecoration(QAccessible::Role role) {
+    return role == QAccessible::Border || role == QAccessible::Separator;
+}
+
+// Every shown control under `root` that a reader would land on has a name (empty texts
+// that say nothing yet are not controls). Gives the number of controls checked.
+int expectEveryControlNamed(QAccessibleInterface* root, const QString& path) {
+    int checked = 0;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QString where = path + '/' + (child->object() ? child->object()->objectName() : "");
+        const QAccessible::Role role = child->role();
+        const bool emptyText = role == QAccessible::StaticText &&
+                               child->text(QAccessible::Name).isEmpty() &&
+                               child->text(QAccessible::Value).isEmpty();
+        if (!emptyText && !isDecoration(role) && !(isContainer(role) && child->childCount() > 0)) {
+            EXPECT_FALSE(child->text(QAccessible::Name).trimmed().isEmpty())
+                << where.toStdString() << " role " << role;
+            ++checked;
+        }
+        checked += expectEveryControlNamed(child, where);
+    }
+    return checked;
+}
+
+class Accessibility : public LessonTest {
+  protected:
+    template <typename Window> Window& lesson(int code) {
+        auto* w = qobject_cast<Window*>(app->lessonWindow(code));
+        EXPECT_NE(w, nullptr);
+        w->show();
+        QCoreApplication::processEvents();
+        test.midiOut->clear();
+        return *w;
+    }
+};
+
+} // namespace
+
+TEST_F(Accessibility, EveryWindowNamesEveryControl) {
+    makeLessonApp(true);
+    openOutput();
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
+        {"frmTitle", [&] { return &app->frmTitle(); }},
+        {"frmAboutProduct", [&] { return &app->frmAboutProduct(); }},
+        {"frmSetup", [&] { return &app->frmSetup(); }},
+        {"frmNoteTutor", [&] { return app->lessonWindow(shell::noteTutorCode); }},
+        {"frmNameNote", [&] { return app->lessonWindow(shell::nameNoteCode); }},
+    };
+    for (const auto& [name, open] : windows) {
+        SCOPED_TRACE(name);
+        QWidget* w = open();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(expectEveryControlNamed(accessible(w), name), 3);
+        w->hide();
+    }
+}
+
+TEST_F(Accessibility, KeysAreButtonsNamedByNoteThatSayWhenPressed) {
+    makeLessonApp(false);
+    PianoKeyboard keyboard(7650);
+    QAccessibleInterface* cSharp = accessible(keyboard.key(25));
+    EXPECT_EQ(cSharp->role(), QAccessible::Button);
+    EXPECT_EQ(cSharp->text(QAccessible::Name), "C sharp 4");
+    EXPECT_FALSE(cSharp->state().pressed);
+
+    keyboard.highlightKey(25);
+    EXPECT_EQ(cSharp->text(QAccessible::Name), "C sharp 4, pressed");
+    EXPECT_TRUE(cSharp->state().pressed);
+    keyboard.highlightKey(27);
+    EXPECT_EQ(cSharp->text(QAccessible::Name), "C sharp 4");
+    EXPECT_FALSE(cSharp->state().pressed);
+    EXPECT_EQ(spokenName(keyboard.key(27)), "E flat 4, pressed");
+    keyboard.releaseHighlightedKey();
+    EXPECT_EQ(spokenName(keyboard.key(27)), "E flat 4");
+
+    // The press action plays the key as a click does.
+    QSignalSpy downs(&keyboard, &PianoKeyboard::keyMouseDown);
+    QSignalSpy ups(&keyboard, &PianoKeyboard::keyMouseUp);
+    ASSERT_NE(cSharp->actionInterface(), nullptr);
+    EXPECT_TRUE(cSharp->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    cSharp->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(downs.count(), 1);
+    EXPECT_EQ(downs.at(0).at(0).toInt(), 25);
+    EXPECT_EQ(ups.count(), 1);
+
+    // The keyboard says what the letter keys play, and follows the octave.
+    QAccessibleInterface* frame = accessible(&keyboard);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Piano keyboard");
+    EXPECT_TRUE(frame->text(QAccessible::Description).contains("from C 4"));
+    keyboard.setBaseOctave(3);
+    EXPECT_TRUE(frame->text(QAccessible::Description).contains("from C 5"));
+}
+
+TEST_F(Accessibility, TheStaffNoteIsAQuestionUntilItsNameIsShown) {
+    makeLessonApp(true);
+    openOutput();
+    auto& w = lesson<lessons::FrmNoteTutor>(shell::noteTutorCode);
+    // Play Keyboard: the note played is written and named.
+    w.PanelWhite_MouseDown(25, lessons::leftButton, 0, 0, 0);
+    w.PanelWhite_MouseUp(25, lessons::leftButton, 0, 0, 0);
+    EXPECT_EQ(spokenName(w.staff->Image1), "C sharp 4");
+    EXPECT_EQ(spokenName(w.NoteLabel), "Note name: C#");
+
+    // Guess Note hides the name, and the reader hears "question" until Hear and See.
+    w.KeyMode_Click(1);
+    test.random->values.push_back(testing_support::higherDraw(33));
+    w.New_Note_Button_MouseDown(0, 0, 0, 0);
+    w.New_Note_Button_MouseUp(0, 0, 0, 0);
+    EXPECT_EQ(spokenName(w.staff->Image1), "question");
+    EXPECT_EQ(spokenName(w.NoteLabel), "Note name");
+    w.help_button_MouseDown(lessons::leftButton, 0, 0, 0);
+    w.help_button_MouseUp(lessons::leftButton, 0, 0, 0);
+    EXPECT_EQ(spokenName(w.staff->Image1), "A 4");
+
+    // The verdict is read as it is written.
+    w.PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0);
+    w.PanelWhite_MouseUp(30, lessons::leftButton, 0, 0, 0);
+    EXPECT_EQ(spokenName(w.lblMessage), w.lblMessage->text());
+    EXPECT_FALSE(w.lblMessage->text().isEmpty());
+}
+
+TEST_F(Accessibility, ScoresAreReadWithTheirCaptionsAndPicturesAsGraphics) {
+    makeLessonApp(false);
+    openOutput();
+    test.random->values = {testing_support::higherDraw(33)};
+    auto& w = lesson<lessons::FrmNameNote>(shell::nameNoteCode);
+    EXPECT_EQ(spokenName(w.lblNumGuesses), "Number of Guesses for this Note: 0");
+    w.PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0);
+    w.PanelWhite_MouseUp(30, lessons::leftButton, 0, 0, 0);
+    EXPECT_EQ(spokenName(w.lblNumGuesses), "Number of Guesses for this Note: 1");
+    EXPECT_EQ(accessible(w.lblNumGuesses)->role(), QAccessible::StaticText);
+    EXPECT_EQ(spokenName(w.lblStatus), "That is not the correct key, you pressed 'F#'");
+
+    QAccessibleInterface* orvin = accessible(w.imgOrvin);
+    EXPECT_EQ(orvin->role(), QAccessible::Graphic);
+    EXPECT_EQ(orvin->text(QAccessible::Name), "Orvin, well done");
+    QAccessibleInterface* title = accessible(app->frmTitle().findChild<QWidget*>("Image1"));
+    EXPECT_EQ(title->role(), QAccessible::Graphic);
+    EXPECT_EQ(title->text(QAccessible::Name), "Klavorin title picture");
+}
