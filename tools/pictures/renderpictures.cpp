@@ -1,5 +1,6 @@
 // klavorin_pictures: renders the windows offscreen on the test platform and saves each as a
-// PNG at twice the normal pixel density, so anyone can look at what a user sees.
+// PNG at twice the normal pixel density (or the ratio --scale names), so anyone can look at
+// what a user sees. Usage: klavorin_pictures [--scale RATIO] [FOLDER]
 #include "support/testplatform.h"
 
 #include "lessons/frmchord.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr qreal pictureRatio = 2;
+qreal pictureRatio = 2; // --scale
 
 // The window at pictureRatio: grabbed when the screen already has that ratio, else rendered.
 QImage picture(QWidget& window) {
@@ -65,10 +66,27 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
+    QString folderName = QStringLiteral("pictures");
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--scale" && i + 1 < argc) {
+            bool ok = false;
+            pictureRatio = QByteArray(argv[++i]).toDouble(&ok);
+            if (!ok || pictureRatio < 0.5 || pictureRatio > 8) {
+                std::fprintf(stderr, "--scale takes a ratio from 0.5 to 8\n");
+                return 2;
+            }
+        } else if (argument.startsWith('-')) {
+            std::fprintf(stderr, "usage: klavorin_pictures [--scale RATIO] [FOLDER]\n");
+            return 2;
+        } else {
+            folderName = QString::fromLocal8Bit(argument);
+        }
+    }
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(pictureRatio));
     QApplication qapp(argc, argv);
 
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("pictures"));
+    const QDir folder(folderName);
     if (!QDir().mkpath(folder.path())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
         return 1;
