@@ -3,6 +3,7 @@
 // window drawn at ratio 1 and scaled up smoothly, and pixmaps have the pixels the ratio needs.
 #include "support/lessontestbase.h"
 
+#include "lessons/frmchord.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/pianokeyboard.h"
@@ -14,6 +15,8 @@
 #include "shell/picturebox.h"
 
 #include "sound/frmsetup.h"
+
+#include "music/chords.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -63,15 +66,17 @@ void expectPixmapsAtRatio(QWidget& window, qreal ratio) {
     }
 }
 
-// The pictures of a window: what a screen reader calls a graphic, the staff, the keyboard.
+// The pictures of a window: what a screen reader calls a graphic, the staves, the keyboards.
 QList<QWidget*> pictures(QWidget& window) {
     QList<QWidget*> found;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisible())
             continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-        if ((face && face->role() == QAccessible::Graphic) ||
-            qobject_cast<lessons::StaffDisplay*>(w) || qobject_cast<lessons::PianoKeyboard*>(w))
+        const bool painted =
+            w->inherits("lessons::StaffWidget") || w->inherits("lessons::StaffDisplay") ||
+            w->inherits("lessons::PianoKeyboard") || w->inherits("lessons::ChordKeysPicture");
+        if ((face && face->role() == QAccessible::Graphic) || painted)
             found << w;
     }
     return found;
@@ -79,6 +84,12 @@ QList<QWidget*> pictures(QWidget& window) {
 
 class CrispPictures : public LessonTest {
   protected:
+    // Activation hides Orvin: show him once it is over.
+    static void showAndActivate(QWidget& window) {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
     void expectCrisp(QWidget& window, const char* name) {
         SCOPED_TRACE(name);
         window.show();
@@ -135,11 +146,20 @@ TEST_F(CrispPictures, EveryWindowAtTheScreensRatio) {
     ASSERT_NE(tutor, nullptr);
     tutor->PanelWhite_MouseDown(30, lessons::leftButton, 0, 0, 0); // F#4: note, sharp, red key
     tutor->PanelWhite_MouseUp(30, lessons::leftButton, 0, 0, 0);
+    showAndActivate(*tutor);
     tutor->imgOrvin->show();
     expectCrisp(*tutor, "frmNoteTutor");
 
     auto* nameNote = qobject_cast<lessons::FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
     ASSERT_NE(nameNote, nullptr);
+    showAndActivate(*nameNote);
     nameNote->imgOrvin->show();
     expectCrisp(*nameNote, "frmNameNote");
+
+    music::buildChordTable(app->state.chordTables);
+    auto* chord = qobject_cast<lessons::FrmChord*>(app->lessonWindow(shell::chordCode));
+    ASSERT_NE(chord, nullptr);
+    chord->show();
+    chord->Form_Activate();
+    expectCrisp(*chord, "frmChord");
 }

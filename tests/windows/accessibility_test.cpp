@@ -3,6 +3,7 @@
 // scores, pictures as graphics.
 #include "support/lessontestbase.h"
 
+#include "lessons/frmchord.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/pianokeyboard.h"
@@ -13,6 +14,8 @@
 #include "shell/picturebox.h"
 
 #include "sound/frmsetup.h"
+
+#include "music/chords.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -94,6 +97,7 @@ class Accessibility : public LessonTest {
 
 TEST_F(Accessibility, EveryWindowNamesEveryControl) {
     makeLessonApp(true);
+    music::buildChordTable(app->state.chordTables);
     openOutput();
     const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
         {"frmTitle", [&] { return &app->frmTitle(); }},
@@ -101,6 +105,7 @@ TEST_F(Accessibility, EveryWindowNamesEveryControl) {
         {"frmSetup", [&] { return &app->frmSetup(); }},
         {"frmNoteTutor", [&] { return app->lessonWindow(shell::noteTutorCode); }},
         {"frmNameNote", [&] { return app->lessonWindow(shell::nameNoteCode); }},
+        {"frmChord", [&] { return app->lessonWindow(shell::chordCode); }},
     };
     for (const auto& [name, open] : windows) {
         SCOPED_TRACE(name);
