@@ -2,6 +2,7 @@
 #include "lessons/lessonwindows.h"
 #include "shell/app.h"
 #include "shell/commandline.h"
+#include "shell/pictures.h"
 #include "shell/product.h"
 #include "shell/programfolder.h"
 #include "shell/startup.h"
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     nameApplication();
     QGuiApplication::setDesktopFileName(QString::fromUtf8(shell::desktopId));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(shell::desktopId)));
+    // The installed icon, else the painted one the windows use.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QString::fromUtf8(shell::desktopId), shell::applicationIcon()));
 
     auto platform = platform::makeRealPlatform();
     shell::App app(*platform);

@@ -106,6 +106,7 @@ TEST_F(Accessibility, EveryWindowNamesEveryControl) {
         {"frmNoteTutor", [&] { return app->lessonWindow(shell::noteTutorCode); }},
         {"frmNameNote", [&] { return app->lessonWindow(shell::nameNoteCode); }},
         {"frmChord", [&] { return app->lessonWindow(shell::chordCode); }},
+        {"frmGuess", [&] { return app->lessonWindow(shell::guessTimerCode); }},
     };
     for (const auto& [name, open] : windows) {
         SCOPED_TRACE(name);
