@@ -2,6 +2,8 @@
 
 #include "platform/layout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,9 +21,21 @@ QPointF pixels(QPoint twips) {
                    double(twips.y()) / platform::twipsPerPixel);
 }
 
+// A screen reader passes over the line as it does over a separator.
+QAccessibleInterface* lineAccessibleFactory(const QString&, QObject* object) {
+    if (auto* line = dynamic_cast<PointerLine*>(object))
+        return new QAccessibleWidget(line, QAccessible::Separator);
+    return nullptr;
+}
+
 } // namespace
 
 PointerLine::PointerLine(const QString& name, QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(lineAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

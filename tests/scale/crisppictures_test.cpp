@@ -162,4 +162,9 @@ TEST_F(CrispPictures, EveryWindowAtTheScreensRatio) {
     chord->show();
     chord->Form_Activate();
     expectCrisp(*chord, "frmChord");
+
+    QWidget* keyboardBasics = app->lessonWindow(shell::keyboardCode);
+    ASSERT_NE(keyboardBasics, nullptr);
+    showAndActivate(*keyboardBasics);
+    expectCrisp(*keyboardBasics, "frmKeyboard");
 }

@@ -50,7 +50,8 @@ bool isContainer(QAccessible::Role role) {
            role == QAccessible::Grouping || role == QAccessible::Pane ||
            role == QAccessible::Dialog || role == QAccessible::MenuBar ||
            role == QAccessible::PopupMenu || role == QAccessible::ScrollBar ||
-           role == QAccessible::List || role == QAccessible::PageTabList;
+           role == QAccessible::List || role == QAccessible::PageTabList ||
+           role == QAccessible::LayeredPane;
 }
 
 // Lines and frames that only decorate.
@@ -65,6 +66,9 @@ int expectEveryControlNamed(QAccessibleInterface* root, const QString& path) {
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* child = root->child(i);
         if (!child || child->state().invisible)
+            continue;
+        // The parts Qt builds inside its own widgets (scroll areas, tab stacks) are its own.
+        if (child->object() && child->object()->objectName().startsWith("qt_scrollarea"))
             continue;
         const QString where = path + '/' + (child->object() ? child->object()->objectName() : "");
         const QAccessible::Role role = child->role();
@@ -107,6 +111,7 @@ TEST_F(Accessibility, EveryWindowNamesEveryControl) {
         {"frmNameNote", [&] { return app->lessonWindow(shell::nameNoteCode); }},
         {"frmChord", [&] { return app->lessonWindow(shell::chordCode); }},
         {"frmGuess", [&] { return app->lessonWindow(shell::guessTimerCode); }},
+        {"frmKeyboard", [&] { return app->lessonWindow(shell::keyboardCode); }},
     };
     for (const auto& [name, open] : windows) {
         SCOPED_TRACE(name);
