@@ -14,6 +14,8 @@ namespace {
 
 // Far more than a lesson sends between two process cycles.
 constexpr std::size_t queueCapacity = 4096;
+// Cycles with the connection in place before the first message goes out.
+constexpr int settlingCycles = 2;
 
 } // namespace
 
@@ -67,14 +69,21 @@ int JackMidiOutput::process(jack_nframes_t frames, void* self) {
     auto* out = static_cast<JackMidiOutput*>(self);
     void* buffer = jack_port_get_buffer(out->port_, frames);
     jack_midi_clear_buffer(buffer);
-    // The connection made at open takes effect in a later cycle; what is written before
-    // that would reach no one, so it waits. Once the destination has gone, nothing will.
+    // The connection made at open takes effect in a later cycle, and the destination may
+    // still run before us in the first cycle that has it; what is written before then would
+    // reach no one, so it waits. Once the destination has gone, nothing is kept.
     if (jack_port_connected(out->port_) == 0) {
-        if (out->delivering_)
+        if (out->connectedCycles_ > 0)
+            out->disconnected_ = true;
+        if (out->disconnected_)
             out->queue_.clear();
         return 0;
     }
-    out->delivering_ = true;
+    if (out->connectedCycles_ < settlingCycles) {
+        ++out->connectedCycles_;
+        if (!out->disconnected_)
+            return 0;
+    }
     QueuedMessage message;
     while (out->queue_.peek(message)) {
         jack_midi_data_t* event = jack_midi_event_reserve(buffer, 0, message.size);

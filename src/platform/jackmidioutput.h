@@ -38,7 +38,9 @@ class JackMidiOutput {
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;
     bool active_ = false;
-    bool delivering_ = false; // process thread only: the connection has taken effect
+    // Process thread only: cycles seen connected, and whether the destination has gone since.
+    int connectedCycles_ = 0;
+    bool disconnected_ = false;
 };
 
 } // namespace platform

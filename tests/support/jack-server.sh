@@ -24,7 +24,7 @@ running() {
 
 # Starts jackd in the background; true once it answers. On failure jackd's own words go to stderr.
 launch() {
-    setsid jackd -n "$name" --no-realtime --sync --timeout 5000 -d dummy -r 48000 -p 64 >"$logfile" 2>&1 </dev/null &
+    setsid jackd -n "$name" --no-realtime -d dummy -r 48000 -p 64 >"$logfile" 2>&1 </dev/null &
     local pid=$!
     echo "$pid" >"$pidfile"
     for _ in $(seq 100); do
@@ -59,11 +59,33 @@ halt() {
     return 0
 }
 
+# A test server that died without SIGTERM (a run killed half way) leaves its entry and its
+# segment /dev/shm/jack_<name>_0_0; JACK frees the entry only for a server of the same name.
+reclaim_dead() {
+    local own=$name segment
+    for segment in /dev/shm/jack_klavorin-test-*_0_0 /dev/shm/jack_klavorin-loss-*_0_0; do
+        [ -e "$segment" ] || continue
+        name=${segment#/dev/shm/jack_}
+        name=${name%_0_0}
+        pidfile=$dir/klavorin-jackd-$name.pid
+        logfile=$dir/klavorin-jackd-$name.log
+        if ! running; then
+            echo "reclaiming the entry of the dead JACK server $name" >&2
+            launch 2>/dev/null && halt
+            rm -f "$logfile" /dev/shm/jack_sem.*_"$name"_*
+        fi
+    done
+    name=$own
+    pidfile=$dir/klavorin-jackd-$name.pid
+    logfile=$dir/klavorin-jackd-$name.log
+}
+
 case "${1:-}" in
 start)
     if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
         exit 0
     fi
+    reclaim_dead
     launch || exit 1
     ;;
 stop)
