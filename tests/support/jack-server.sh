@@ -22,9 +22,10 @@ running() {
     [ "$(jack_wait -s "$name" -c 2>/dev/null)" = running ]
 }
 
-# Starts jackd in the background; true once it answers. On failure jackd's own words go to stderr.
+# Starts jackd in the background; true once it answers. Realtime scheduling, where the system
+# allows it, keeps a busy machine from making a client miss a cycle, whose MIDI would be lost. On failure jackd's own words go to stderr.
 launch() {
-    setsid jackd -n "$name" --no-realtime -d dummy -r 48000 -p 64 >"$logfile" 2>&1 </dev/null &
+    setsid jackd -n "$name" --realtime -d dummy -r 48000 -p 64 >"$logfile" 2>&1 </dev/null &
     local pid=$!
     echo "$pid" >"$pidfile"
     for _ in $(seq 100); do
@@ -59,11 +60,12 @@ halt() {
     return 0
 }
 
-# A test server that died without SIGTERM (a run killed half way) leaves its entry and its
-# segment /dev/shm/jack_<name>_0_0; JACK frees the entry only for a server of the same name.
+# A server that died without SIGTERM (a test run or a benchmark killed half way) leaves its
+# entry and its segment /dev/shm/jack_<name>_0_0; JACK frees the entry only for a server of the
+# same name. The dead servers of Klavorin's tests and benchmarks are freed so.
 reclaim_dead() {
     local own=$name segment
-    for segment in /dev/shm/jack_klavorin-test-*_0_0 /dev/shm/jack_klavorin-loss-*_0_0; do
+    for segment in /dev/shm/jack_klavorin-*_0_0; do
         [ -e "$segment" ] || continue
         name=${segment#/dev/shm/jack_}
         name=${name%_0_0}
