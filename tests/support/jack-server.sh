@@ -96,7 +96,7 @@ stop)
         launch && halt
     fi
     # Clients that tests let go on purpose leave their semaphores behind.
-    rm -f /dev/shm/jack_sem.*_"$name"_* "$logfile"
+    rm -f /dev/shm/jack_sem.*_"$name"_*
     ;;
 *)
     echo "usage: $0 start|stop [name]" >&2
