@@ -19,6 +19,11 @@ constexpr int midiErrInvalidParam = 11; // malformed message or null pointer
 
 constexpr int midiMapperId = -1;
 
+// Threads: every call may come from any thread, and a handle opened on one thread may be used
+// on another (the opening theme's player sends from its own). Calls are serialised: each
+// completes before the next begins, and the messages of one thread leave in the order it sent
+// them. A message for a JACK port is queued for its process cycle, or refused when the queue is
+// full; sending never waits for the device to take it.
 class MidiOut {
   public:
     virtual ~MidiOut() = default;

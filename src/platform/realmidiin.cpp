@@ -1,17 +1,15 @@
 // The real MIDI input devices: the ALSA and JACK ports other programs and keyboards send from,
-// listened to through RtMidi, and Klavorin's own input port.
+// and Klavorin's own input port. ALSA is listened to through RtMidi; a JACK device is wired to
+// the own JACK port, so a device wired there by the user as well is still heard once.
+#include "platform/jackmidiinput.h"
 #include "platform/realbackends.h"
 #include "platform/rtmidiports.h"
 
 #include <QLoggingCategory>
 
-#include <jack/jack.h>
-#include <jack/midiport.h>
 #include <rtmidi/RtMidi.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <new>
@@ -25,18 +23,10 @@ namespace {
 Q_LOGGING_CATEGORY(lcMidiIn, "klavorin.midiin", QtWarningMsg)
 
 constexpr char ownPortName[] = "Klavorin Input";
-// The port of ours that a device is connected to while a lesson listens to it.
+// The port of ours that an ALSA device is connected to while a lesson listens to it.
 constexpr char devicePortName[] = "Klavorin Device Input";
-constexpr char alsaSequencerDevice[] = "/dev/snd/seq";
 
 using Bytes = std::vector<unsigned char>;
-
-// Without a callback RtMidi prints its warnings and throws on its errors.
-void noteError(RtMidiError::Type type, const std::string& text, void* failed) {
-    qCDebug(lcMidiIn, "%s", text.c_str());
-    if (failed && type != RtMidiError::DEBUG_WARNING && type != RtMidiError::WARNING)
-        *static_cast<bool*>(failed) = true;
-}
 
 // A complete short message as packed; none for system exclusive or stray bytes.
 std::optional<std::uint32_t> packBytes(const Bytes& bytes) {
@@ -82,7 +72,7 @@ struct Session {
     }
 };
 
-// The own port sends to the input opened last, if it is still open.
+// The own ports send to the input opened last, if it is still open.
 struct OwnRoute {
     std::mutex mutex;
     std::shared_ptr<Session> session;
@@ -98,99 +88,22 @@ struct OwnRoute {
     }
 };
 
-// A JACK input of our own making, for devices and for Klavorin's own port. RtMidi's JACK input
-// unregisters its port while the client's process thread may still read it, which crashed now and
-// then on close; this one deactivates the client, which stops that thread, before it closes
-// anything.
-class JackDeviceInput {
-  public:
-    JackDeviceInput(const JackDeviceInput&) = delete;
-    JackDeviceInput& operator=(const JackDeviceInput&) = delete;
-
-    // Connects the source port (its full JACK name) to a new port of ours; nullptr on failure.
-    // An empty source connects nothing: Klavorin's own port, which others connect to.
-    static std::unique_ptr<JackDeviceInput> open(const std::string& source, const char* portName,
-                                                 std::function<void(const Bytes&)>* receive) {
-        std::unique_ptr<JackDeviceInput> input(new JackDeviceInput(receive));
-        input->client_ = jack_client_open(midiClientName, JackNoStartServer, nullptr);
-        if (!input->client_)
-            return nullptr;
-        input->port_ = jack_port_register(input->client_, portName, JACK_DEFAULT_MIDI_TYPE,
-                                          JackPortIsInput, 0);
-        if (!input->port_ || jack_set_process_callback(input->client_, process, input.get()) != 0 ||
-            jack_activate(input->client_) != 0)
-            return nullptr;
-        input->active_ = true;
-        if (!source.empty() &&
-            jack_connect(input->client_, source.c_str(), jack_port_name(input->port_)) != 0)
-            return nullptr;
-        return input;
-    }
-
-    ~JackDeviceInput() {
-        if (!client_ || abandoned_)
-            return;
-        if (active_)
-            jack_deactivate(client_);
-        jack_client_close(client_);
-    }
-
-    // The server went away: closing would crash libjack, so the client is let go.
-    void abandon() { abandoned_ = true; }
-
-  private:
-    explicit JackDeviceInput(std::function<void(const Bytes&)>* receive) : receive_(receive) {}
-
-    static int process(jack_nframes_t frames, void* self) {
-        auto* input = static_cast<JackDeviceInput*>(self);
-        void* buffer = jack_port_get_buffer(input->port_, frames);
-        const jack_nframes_t count = jack_midi_get_event_count(buffer);
-        for (jack_nframes_t i = 0; i < count; ++i) {
-            jack_midi_event_t event;
-            if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
-                continue;
-            const unsigned char status = event.buffer[0];
-            // System exclusive, the timing clock and active sensing, as RtMidi was told to ignore.
-            if (status == 0xF0 || status == 0xF8 || status == 0xFE)
-                continue;
-            try {
-                (*input->receive_)(Bytes(event.buffer, event.buffer + event.size));
-            } catch (...) {
-            }
-        }
-        return 0;
-    }
-
-    std::function<void(const Bytes&)>* receive_;
-    jack_client_t* client_ = nullptr;
-    jack_port_t* port_ = nullptr;
-    bool active_ = false;
-    bool abandoned_ = false;
-};
-
-// One input client: RtMidi for ALSA, JackDeviceInput for JACK. One
-// of a lost JACK server is let go unclosed (see MidiPortList).
-struct Listener {
+// One RtMidi input client of ALSA: a device's port, or the own port.
+struct AlsaListener {
     std::unique_ptr<RtMidiIn> in;
-    std::unique_ptr<JackDeviceInput> jack;
-    std::shared_ptr<const std::atomic<bool>> serverLost;
     std::function<void(const Bytes&)> receive;
-    bool failed = false; // set by noteError
+    bool failed = false; // set by the error callback
 
-    Listener() = default;
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-    ~Listener() {
-        if (jack && serverLost && serverLost->load())
-            jack->abandon();
-        jack.reset();
-        if (in && serverLost && serverLost->load()) {
-            try {
-                in->cancelCallback();
-            } catch (...) {
-            }
-            (void)in.release();
-        }
+    explicit AlsaListener(std::function<void(const Bytes&)> onReceive)
+        : receive(std::move(onReceive)) {
+        in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, midiClientName);
+        watchRtMidiErrors(*in, &failed);
+        in->ignoreTypes(true, true, true); // system exclusive, clock and active sensing
+        in->setCallback(onMessage, this);
+    }
+    AlsaListener(const AlsaListener&) = delete;
+    AlsaListener& operator=(const AlsaListener&) = delete;
+    ~AlsaListener() {
         in.reset(); // before `receive`, which a last message may still be using
     }
 
@@ -198,19 +111,9 @@ struct Listener {
         if (!message || !self)
             return;
         try {
-            static_cast<Listener*>(self)->receive(*message);
+            static_cast<AlsaListener*>(self)->receive(*message);
         } catch (...) {
         }
-    }
-
-    // Creates the client, ready to open a port. False on failure.
-    bool create(MidiApi api) {
-        const RtMidi::Api rtApi = api == MidiApi::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
-        in = std::make_unique<RtMidiIn>(rtApi, midiClientName);
-        in->setErrorCallback(noteError, &failed);
-        in->ignoreTypes(true, true, true); // system exclusive, clock and active sensing
-        in->setCallback(onMessage, this);
-        return !failed;
     }
 };
 
@@ -219,48 +122,20 @@ int errorCode(const std::exception& e) {
     return dynamic_cast<const std::bad_alloc*>(&e) ? midiErrNoMemory : midiErrNoDriver;
 }
 
-std::unique_ptr<Listener> openDevicePort(const MidiPort& port,
-                                         std::function<void(const Bytes&)> receive, int* error) {
-    if (port.serverLost && port.serverLost->load()) {
-        *error = midiErrNoDriver;
-        return nullptr;
-    }
-    auto listener = std::make_unique<Listener>();
-    listener->serverLost = port.serverLost;
-    listener->receive = std::move(receive);
-    if (port.api == MidiApi::Jack) {
-        listener->jack = JackDeviceInput::open(port.name, devicePortName, &listener->receive);
-        *error = listener->jack ? midiOk : midiErrNoDriver;
-        return listener->jack ? std::move(listener) : nullptr;
-    }
+std::unique_ptr<AlsaListener> openAlsaPort(const std::string& name,
+                                           std::function<void(const Bytes&)> receive, int* error) {
     try {
-        if (!listener->create(port.api)) {
-            *error = midiErrNoDriver;
-            return nullptr;
-        }
-        // Found again by name: ports may have come or gone since the list was read.
-        const unsigned count = listener->in->getPortCount();
-        unsigned index = count;
-        for (unsigned i = 0; i < count && index == count; ++i) {
-            if (listener->in->getPortName(i) == port.name)
-                index = i;
-        }
-        if (index == count) {
-            *error = midiErrBadDeviceId;
-            return nullptr;
-        }
-        listener->failed = false;
-        listener->in->openPort(index, devicePortName);
-        if (listener->failed || !listener->in->isPortOpen()) {
-            *error = midiErrNoDriver;
-            return nullptr;
-        }
+        auto listener = std::make_unique<AlsaListener>(std::move(receive));
+        *error = listener->failed
+                     ? midiErrNoDriver
+                     : openRtMidiPortNamed(*listener->in, name, devicePortName, listener->failed);
+        if (*error == midiErrAllocated)
+            *error = midiErrNoDriver; // ALSA has no device in use by another program
+        return *error == midiOk ? std::move(listener) : nullptr;
     } catch (const std::exception& e) {
         *error = errorCode(e);
         return nullptr;
     }
-    *error = midiOk;
-    return listener;
 }
 
 class RealMidiIn final : public MidiIn {
@@ -268,6 +143,8 @@ class RealMidiIn final : public MidiIn {
     ~RealMidiIn() override {
         while (!open_.empty())
             close(open_.begin()->first);
+        if (jackLost())
+            (void)ownJack_.release(); // see MidiPortList::jackServerLost()
     }
 
     int deviceCount() override {
@@ -294,7 +171,6 @@ class RealMidiIn final : public MidiIn {
             if (deviceId == midiMapperId) {
                 abandonLostJack();
                 ports = list_.inputs(); // what is plugged in now, the listing kept as it is
-                leaveOutOwnPortSources(ports);
             } else if (deviceId >= 0 && deviceId < static_cast<int>(ports_.size())) {
                 ports.push_back(ports_[static_cast<std::size_t>(deviceId)]);
             } else {
@@ -305,20 +181,21 @@ class RealMidiIn final : public MidiIn {
             session->callback = std::move(callback);
             session->instance = instance;
             session->handle = lastHandle_ + 1;
-            Opened opened{session, {}};
+            Opened opened{session, {}, {}};
             int firstError = midiOk;
+            bool reached = false;
             for (const MidiPort& port : ports) {
-                int error = midiOk;
-                auto listener = openDevicePort(
-                    port, [session](const Bytes& bytes) { session->deliver(bytes); }, &error);
-                if (listener)
-                    opened.ports.push_back(std::move(listener));
-                else if (firstError == midiOk)
+                const int error = port.api == MidiApi::Jack ? wireToOwnPort(port, opened)
+                                                            : listenToAlsa(port, opened);
+                reached |= error == midiOk;
+                if (error != midiOk && firstError == midiOk)
                     firstError = error;
             }
             // The mapper with nothing plugged in still hears the own port.
-            if (opened.ports.empty() && firstError != midiOk)
+            if (!reached && firstError != midiOk) {
+                unwire(opened);
                 return firstError;
+            }
 
             lastHandle_ = session->handle;
             {
@@ -362,7 +239,8 @@ class RealMidiIn final : public MidiIn {
                 ownRoute_->session.reset();
         }
         try {
-            open_.erase(it); // closes the ports; those of a lost JACK server are let go
+            unwire(it->second);
+            open_.erase(it); // closes its ALSA ports
         } catch (...) {
         }
         return midiOk;
@@ -391,17 +269,16 @@ class RealMidiIn final : public MidiIn {
 
     int openOwnPort() override {
         try {
-            std::error_code ec;
-            if (!ownAlsa_ && std::filesystem::exists(alsaSequencerDevice, ec))
-                ownAlsa_ = openVirtual(MidiApi::Alsa, nullptr);
+            if (!ownAlsa_ && alsaSequencerPresent())
+                ownAlsa_ = openOwnAlsaPort();
             abandonLostJack();
             if (!ownJack_) {
                 if (auto watch = list_.jackServerWatch()) {
-                    // Ours is the one that was not there before; JACK may rename the client.
-                    const std::vector<std::string> before = list_.jackInputsNamed(ownPortName);
-                    ownJack_ = openVirtual(MidiApi::Jack, std::move(watch));
+                    const std::shared_ptr<OwnRoute> route = ownRoute_;
+                    ownJack_ = JackMidiInput::open(
+                        ownPortName, [route](const Bytes& bytes) { route->deliver(bytes); });
                     if (ownJack_)
-                        ownJackName_ = newName(before, list_.jackInputsNamed(ownPortName));
+                        jackWatch_ = std::move(watch);
                 }
             }
         } catch (const std::exception& e) {
@@ -413,63 +290,67 @@ class RealMidiIn final : public MidiIn {
   private:
     struct Opened {
         std::shared_ptr<Session> session;
-        std::vector<std::unique_ptr<Listener>> ports;
+        std::vector<std::unique_ptr<AlsaListener>> ports;
+        std::vector<std::string> wired; // JACK sources this input wired to the own port
     };
 
-    std::unique_ptr<Listener> openVirtual(MidiApi api,
-                                          std::shared_ptr<const std::atomic<bool>> watch) {
-        auto listener = std::make_unique<Listener>();
-        listener->serverLost = std::move(watch);
+    std::unique_ptr<AlsaListener> openOwnAlsaPort() {
         const std::shared_ptr<OwnRoute> route = ownRoute_;
-        listener->receive = [route](const Bytes& bytes) { route->deliver(bytes); };
-        if (api == MidiApi::Jack) {
-            listener->jack = JackDeviceInput::open({}, ownPortName, &listener->receive);
-            return listener->jack ? std::move(listener) : nullptr;
-        }
         try {
-            if (!listener->create(api))
-                return nullptr;
+            auto listener = std::make_unique<AlsaListener>(
+                [route](const Bytes& bytes) { route->deliver(bytes); });
             listener->in->openVirtualPort(ownPortName);
-            if (listener->failed)
-                return nullptr;
+            return listener->failed ? nullptr : std::move(listener);
         } catch (const std::exception& e) {
             qCDebug(lcMidiIn, "own port: %s", e.what());
             return nullptr;
         }
-        return listener;
     }
 
-    // The single name in `after` that is not in `before`; empty when it is not that simple.
-    static std::string newName(const std::vector<std::string>& before,
-                               const std::vector<std::string>& after) {
-        std::string found;
-        for (const std::string& name : after) {
-            if (std::find(before.begin(), before.end(), name) != before.end())
-                continue;
-            if (!found.empty())
-                return {};
-            found = name;
+    int listenToAlsa(const MidiPort& port, Opened& opened) {
+        const std::shared_ptr<Session> session = opened.session;
+        int error = midiOk;
+        auto listener = openAlsaPort(
+            port.name, [session](const Bytes& bytes) { session->deliver(bytes); }, &error);
+        if (listener)
+            opened.ports.push_back(std::move(listener));
+        return error;
+    }
+
+    // A connection that is there already, made by the user or by another open input, is
+    // left as it is: JACK connects two ports once, so nothing is heard twice.
+    int wireToOwnPort(const MidiPort& port, Opened& opened) {
+        if (!ownJack_ || jackLost() || (port.serverLost && port.serverLost->load()))
+            return midiErrNoDriver;
+        bool made = false;
+        const int error = ownJack_->connectFrom(port.name, &made);
+        const auto ours = wiredCount_.find(port.name);
+        if (made || (error == midiOk && ours != wiredCount_.end())) {
+            ++wiredCount_[port.name];
+            opened.wired.push_back(port.name);
         }
-        return found;
+        return error;
     }
 
-    // What is connected to the own port reaches us through it already; heard twice otherwise.
-    void leaveOutOwnPortSources(std::vector<MidiPort>& ports) {
-        if (!ownJack_ || ownJackName_.empty())
-            return;
-        const std::vector<std::string> sources = list_.jackConnections(ownJackName_);
-        if (sources.empty())
-            return;
-        std::erase_if(ports, [&](const MidiPort& port) {
-            return port.api == MidiApi::Jack &&
-                   std::find(sources.begin(), sources.end(), port.name) != sources.end();
-        });
+    // Undoes the connections of `opened` that no other open input still needs.
+    void unwire(Opened& opened) {
+        for (const std::string& source : opened.wired) {
+            const auto it = wiredCount_.find(source);
+            if (it == wiredCount_.end() || --it->second > 0)
+                continue;
+            wiredCount_.erase(it);
+            if (ownJack_ && !jackLost())
+                ownJack_->disconnectFrom(source);
+        }
+        opened.wired.clear();
     }
 
     Session* find(MidiInHandle handle) {
         const auto it = open_.find(handle);
         return it == open_.end() ? nullptr : it->second.session.get();
     }
+
+    bool jackLost() const { return jackWatch_ && jackWatch_->load(); }
 
     void abandonLostJack() {
         if (list_.jackServerLost())
@@ -490,9 +371,10 @@ class RealMidiIn final : public MidiIn {
     std::vector<MidiPort> ports_;
     bool listed_ = false;
     std::shared_ptr<OwnRoute> ownRoute_ = std::make_shared<OwnRoute>();
-    std::unique_ptr<Listener> ownAlsa_;
-    std::unique_ptr<Listener> ownJack_;
-    std::string ownJackName_; // full name of ownJack_'s port; empty if it could not be told
+    std::unique_ptr<AlsaListener> ownAlsa_;
+    std::unique_ptr<JackMidiInput> ownJack_;
+    std::shared_ptr<const std::atomic<bool>> jackWatch_; // set when ownJack_'s server goes
+    std::map<std::string, int> wiredCount_;              // by source: open inputs wiring it
     MidiInHandle lastHandle_ = 0;
     std::map<MidiInHandle, Opened> open_;
 };

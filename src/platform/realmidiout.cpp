@@ -5,6 +5,7 @@
 #include "platform/synthengine.h"
 
 #include <map>
+#include <mutex>
 #include <new>
 #include <optional>
 
@@ -28,6 +29,8 @@ template <typename F> int guarded(F&& f) noexcept {
     }
 }
 
+// Every public call holds one lock, so the user-interface thread and a player's thread may
+// share the output and its handles.
 class RealMidiOut final : public MidiOut {
   public:
     ~RealMidiOut() override;
@@ -52,6 +55,7 @@ class RealMidiOut final : public MidiOut {
     void abandonLostJackClients();
     SynthDevice* synth();
 
+    std::mutex mutex_;
     bool synthTried_ = false;
     bool synthRetry_ = false; // once, after its JACK server went away
     std::unique_ptr<SynthDevice> synth_;
@@ -63,6 +67,7 @@ class RealMidiOut final : public MidiOut {
 };
 
 RealMidiOut::~RealMidiOut() {
+    const std::lock_guard lock(mutex_);
     try {
         if (ports_.jackServerLost())
             abandonLostJackClients();
@@ -123,6 +128,7 @@ void RealMidiOut::refresh() {
 }
 
 int RealMidiOut::deviceCount() {
+    const std::lock_guard lock(mutex_);
     return guarded([&] {
         refresh();
         return static_cast<int>(devices_.size());
@@ -130,6 +136,7 @@ int RealMidiOut::deviceCount() {
 }
 
 std::string RealMidiOut::deviceName(int deviceId) {
+    const std::lock_guard lock(mutex_);
     try {
         if (!listed_)
             refresh();
@@ -145,6 +152,7 @@ int RealMidiOut::open(int deviceId, MidiOutHandle* handle) {
     if (!handle)
         return midiErrInvalidParam;
     *handle = 0;
+    const std::lock_guard lock(mutex_);
     return guarded([&] {
         if (!listed_)
             refresh();
@@ -167,6 +175,7 @@ int RealMidiOut::open(int deviceId, MidiOutHandle* handle) {
 }
 
 int RealMidiOut::shortMessage(MidiOutHandle handle, std::uint32_t packed) {
+    const std::lock_guard lock(mutex_);
     return guarded([&] {
         const auto it = open_.find(handle);
         if (it == open_.end())
@@ -185,6 +194,7 @@ int RealMidiOut::shortMessage(MidiOutHandle handle, std::uint32_t packed) {
 }
 
 int RealMidiOut::reset(MidiOutHandle handle) {
+    const std::lock_guard lock(mutex_);
     return guarded([&] {
         const auto it = open_.find(handle);
         if (it == open_.end())
@@ -210,6 +220,7 @@ int RealMidiOut::reset(MidiOutHandle handle) {
 }
 
 int RealMidiOut::close(MidiOutHandle handle) {
+    const std::lock_guard lock(mutex_);
     return guarded([&] { return open_.erase(handle) ? midiOk : midiErrInvalidHandle; });
 }
 

@@ -1,6 +1,7 @@
-// RtMidi output ports: ALSA through a kept RtMidi client, JACK through a kept libjack client.
+// MIDI ports: ALSA through RtMidi, JACK through libjack clients of our own.
 #include "platform/rtmidiports.h"
 #include "platform/jacklog.h"
+#include "platform/jackmidioutput.h"
 #include "platform/midiout.h"
 
 #include <QLoggingCategory>
@@ -9,7 +10,6 @@
 #include <rtmidi/RtMidi.h>
 
 #include <filesystem>
-#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -18,7 +18,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPorts, "klavorin.midiports", QtWarningMsg)
 
-constexpr char outputPortName[] = "Klavorin Output";
 constexpr char jackWatchName[] = "Klavorin Ports";
 constexpr char alsaSequencerDevice[] = "/dev/snd/seq";
 
@@ -97,57 +96,14 @@ std::shared_ptr<const std::atomic<bool>> MidiPortList::jackServerWatch() {
     return nullptr;
 }
 
-std::vector<std::string> MidiPortList::jackInputsNamed(const std::string& shortName) {
-    std::vector<std::string> found;
-    try {
-        if (!jack_->connect())
-            return found;
-        const std::string suffix = ":" + shortName;
-        const char** names =
-            jack_get_ports(jack_->client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
-        for (const char** n = names; n && *n; ++n) {
-            const std::string name = *n;
-            if (name.size() > suffix.size() &&
-                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-                found.push_back(name);
-        }
-        if (names)
-            jack_free(names);
-    } catch (const std::exception& e) {
-        qCDebug(lcPorts, "JACK ports: %s", e.what());
-    }
-    return found;
-}
-
-std::vector<std::string> MidiPortList::jackConnections(const std::string& portName) {
-    std::vector<std::string> found;
-    try {
-        if (portName.empty() || !jack_->connect())
-            return found;
-        const jack_port_t* port = jack_port_by_name(jack_->client, portName.c_str());
-        if (!port)
-            return found;
-        const char** names = jack_port_get_all_connections(jack_->client, port);
-        for (const char** n = names; n && *n; ++n)
-            found.emplace_back(*n);
-        if (names)
-            jack_free(names);
-    } catch (const std::exception& e) {
-        qCDebug(lcPorts, "JACK connections: %s", e.what());
-    }
-    return found;
-}
-
 namespace {
 
-// Our ALSA client of one direction, made on first use; without the sequencer device RtMidi
-// would only fail, after libasound's stderr noise.
+// Our ALSA client of one direction, made on first use.
 template <typename RtMidiClient>
 void listAlsaPorts(std::unique_ptr<RtMidiClient>& client, std::vector<MidiPort>& ports) {
-    std::error_code ec;
-    if (!client && std::filesystem::exists(alsaSequencerDevice, ec)) {
+    if (!client && alsaSequencerPresent()) {
         auto made = std::make_unique<RtMidiClient>(RtMidi::LINUX_ALSA, midiClientName);
-        made->setErrorCallback(recordError, nullptr);
+        watchRtMidiErrors(*made, nullptr);
         client = std::move(made);
     }
     if (!client)
@@ -200,57 +156,41 @@ std::vector<MidiPort> MidiPortList::list(bool outputs) {
     return ports;
 }
 
-namespace {
-
-// RtMidi's JACK output frees its ring buffer before it closes its client, so the client's
-// process thread can read freed memory while an output is destroyed. JACK outputs are
-// therefore never destroyed: a closed one waits here, its client running without a port,
-// for the next open. The pool itself is never freed, so no exit-time destructor runs either.
-std::mutex jackOutputPoolMutex;
-std::vector<RtMidiOut*>& jackOutputPool() {
-    static auto* pool = new std::vector<RtMidiOut*>;
-    return *pool;
+bool alsaSequencerPresent() {
+    std::error_code ec;
+    return std::filesystem::exists(alsaSequencerDevice, ec);
 }
 
-std::unique_ptr<RtMidiOut> takeJackOutput() {
-    {
-        const std::lock_guard lock(jackOutputPoolMutex);
-        auto& pool = jackOutputPool();
-        if (!pool.empty()) {
-            std::unique_ptr<RtMidiOut> out(pool.back());
-            pool.pop_back();
-            return out;
-        }
+void watchRtMidiErrors(RtMidi& client, bool* failed) {
+    client.setErrorCallback(recordError, failed);
+}
+
+int openRtMidiPortNamed(RtMidi& client, const std::string& name, const char* ourPortName,
+                        bool& failed) {
+    const unsigned count = client.getPortCount();
+    unsigned index = count;
+    for (unsigned i = 0; i < count && index == count; ++i) {
+        if (client.getPortName(i) == name)
+            index = i;
     }
-    return std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, midiClientName);
+    if (index == count)
+        return midiErrBadDeviceId;
+    failed = false;
+    client.openPort(index, ourPortName);
+    return failed || !client.isPortOpen() ? midiErrAllocated : midiOk;
 }
-
-void returnJackOutput(std::unique_ptr<RtMidiOut> out) {
-    try {
-        out->closePort();
-    } catch (const std::exception& e) {
-        qCDebug(lcPorts, "%s", e.what());
-    }
-    const std::lock_guard lock(jackOutputPoolMutex);
-    jackOutputPool().push_back(out.release());
-}
-
-} // namespace
 
 struct MidiPortOut::Impl {
     MidiApi api = MidiApi::Alsa;
-    std::unique_ptr<RtMidiOut> out;
+    std::unique_ptr<RtMidiOut> alsa;
+    std::unique_ptr<JackMidiOutput> jack;
     std::shared_ptr<const std::atomic<bool>> serverLost;
     bool failed = false; // set by recordError
 
     ~Impl() {
-        if (!out)
-            return;
-        // See MidiPortList::jackServerLost(); closing would also wait a second for a dead cycle.
-        if (serverLost && serverLost->load())
-            (void)out.release();
-        else if (api == MidiApi::Jack)
-            returnJackOutput(std::move(out));
+        // See MidiPortList::jackServerLost().
+        if (jack && serverLost && serverLost->load())
+            (void)jack.release();
     }
 };
 
@@ -272,45 +212,35 @@ std::unique_ptr<MidiPortOut> MidiPortOut::open(const MidiPort& port, int* error)
     auto d = std::make_unique<Impl>();
     d->api = port.api;
     d->serverLost = port.serverLost;
-    try {
-        d->out = port.api == MidiApi::Jack
-                     ? takeJackOutput()
-                     : std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, midiClientName);
-    } catch (const std::exception& e) {
-        qCDebug(lcPorts, "%s", e.what());
-        *error = midiErrNoDriver;
-        return nullptr;
+    if (port.api == MidiApi::Jack) {
+        d->jack = JackMidiOutput::open(port.name, error);
+        if (!d->jack)
+            return nullptr;
+    } else {
+        try {
+            d->alsa = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, midiClientName);
+            watchRtMidiErrors(*d->alsa, &d->failed);
+            *error = openRtMidiPortNamed(*d->alsa, port.name, midiOutputPortName, d->failed);
+        } catch (const std::exception& e) {
+            qCDebug(lcPorts, "%s", e.what());
+            *error = midiErrNoDriver;
+        }
+        if (*error != midiOk)
+            return nullptr;
     }
-    d->out->setErrorCallback(recordError, &d->failed);
-
-    // Found again by name: ports may have come or gone since the list was read.
-    const unsigned count = d->out->getPortCount();
-    unsigned index = count;
-    for (unsigned i = 0; i < count && index == count; ++i) {
-        if (d->out->getPortName(i) == port.name)
-            index = i;
-    }
-    if (index == count) {
-        *error = midiErrBadDeviceId;
-        return nullptr;
-    }
-    d->failed = false;
-    d->out->openPort(index, outputPortName);
-    if (d->failed || !d->out->isPortOpen()) {
-        *error = midiErrAllocated;
-        return nullptr;
-    }
-    *error = midiOk;
     return std::unique_ptr<MidiPortOut>(new MidiPortOut(std::move(d)));
 }
 
 int MidiPortOut::send(const std::uint8_t* bytes, std::size_t size) {
-    // RtMidi's JACK output waits for buffer room that a dead server never frees.
-    if (!d_->out || (d_->serverLost && d_->serverLost->load()))
+    if (d_->serverLost && d_->serverLost->load())
+        return midiErrNoDriver;
+    if (d_->jack)
+        return d_->jack->send(bytes, size);
+    if (!d_->alsa)
         return midiErrNoDriver;
     d_->failed = false;
     try {
-        d_->out->sendMessage(bytes, size);
+        d_->alsa->sendMessage(bytes, size);
     } catch (const std::exception& e) {
         qCDebug(lcPorts, "%s", e.what());
         return midiErrNoDriver;

@@ -1,4 +1,4 @@
-// MIDI output ports of the ALSA sequencer and of JACK: listing them, and sending to one.
+// MIDI ports of the ALSA sequencer and of JACK: listing them, and sending to one.
 #pragma once
 
 #include <atomic>
@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+class RtMidi;
+
 namespace platform {
 
 // Client name of every MIDI port Klavorin creates; ports carrying it are never outputs.
 inline constexpr char midiClientName[] = "Klavorin";
+// Our port that sends to an output device.
+inline constexpr char midiOutputPortName[] = "Klavorin Output";
 
 enum class MidiApi { Alsa, Jack };
 
@@ -43,11 +47,6 @@ class MidiPortList {
     // Set when the JACK server goes away; null when none is reachable or it was abandoned.
     std::shared_ptr<const std::atomic<bool>> jackServerWatch();
 
-    // Full names of the JACK MIDI input ports, of any client, whose short name is `shortName`.
-    std::vector<std::string> jackInputsNamed(const std::string& shortName);
-    // Full names of the JACK ports connected to the port called `portName`; empty if unknown.
-    std::vector<std::string> jackConnections(const std::string& portName);
-
   private:
     std::vector<MidiPort> list(bool outputs);
     struct Alsa;
@@ -55,6 +54,17 @@ class MidiPortList {
     std::unique_ptr<Alsa> alsa_;
     std::unique_ptr<Jack> jack_;
 };
+
+// Without the ALSA sequencer's device RtMidi's ALSA API would only fail, after libasound's
+// stderr noise.
+bool alsaSequencerPresent();
+// Routes an RtMidi client's messages to the log instead of stderr and exceptions; *failed, when
+// given, is set on any of them but a debug warning.
+void watchRtMidiErrors(RtMidi& client, bool* failed);
+// Opens the port called `name` on the client, as a port of ours called `ourPortName`, found
+// again by name since ports may have come or gone since the list was read; a midiErr code.
+int openRtMidiPortNamed(RtMidi& client, const std::string& name, const char* ourPortName,
+                        bool& failed);
 
 // One open output port; one of a lost JACK server is let go unclosed when destroyed.
 class MidiPortOut {
@@ -66,7 +76,7 @@ class MidiPortOut {
     MidiPortOut(const MidiPortOut&) = delete;
     MidiPortOut& operator=(const MidiPortOut&) = delete;
 
-    // Sends one complete message; a midiErr code.
+    // Sends one complete message without waiting; a midiErr code. One thread at a time.
     int send(const std::uint8_t* bytes, std::size_t size);
     MidiApi api() const;
 

@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -73,6 +75,32 @@ TEST_F(RealMidiOutWithoutSynth, UnknownHandlesAreRefused) {
         EXPECT_EQ(out->reset(handle), midiErrInvalidHandle);
         EXPECT_EQ(out->close(handle), midiErrInvalidHandle);
     }
+}
+
+// The theme's player calls the output from its own thread while the interface thread lists
+// the devices and opens and closes handles; ThreadSanitizer checks that every call is locked.
+TEST_F(RealMidiOutWithoutSynth, CallsFromSeveralThreadsAreSerialised) {
+    std::atomic<bool> done = false;
+    const auto play = [&] {
+        while (!done) {
+            out->shortMessage(1, 0x00643C90);
+            out->reset(1);
+            out->deviceName(0);
+        }
+    };
+    std::thread player(play);
+    std::thread other(play);
+    for (int i = 0; i < 200; ++i) {
+        const int count = out->deviceCount();
+        MidiOutHandle handle = 0;
+        if (out->open(count > 0 ? 0 : midiMapperId, &handle) == midiOk) {
+            EXPECT_EQ(out->close(handle), midiOk);
+        }
+        EXPECT_EQ(out->deviceName(count), "");
+    }
+    done = true;
+    player.join();
+    other.join();
 }
 
 } // namespace

@@ -152,6 +152,12 @@ class RealMidiInJack : public ::testing::Test {
             arrived.notify_all();
         };
     }
+    // Whether `source` is connected to `port`, once a change has had time to take effect.
+    bool wiredTo(const std::string& port, const std::string& source) {
+        const jack_port_t* p = jack_port_by_name(keys.client(), port.c_str());
+        QTest::qWait(50);
+        return p && jack_port_connected_to(p, source.c_str());
+    }
     bool waitFor(std::size_t count, std::chrono::milliseconds timeout = 2s) {
         std::unique_lock lock(mutex);
         return arrived.wait_for(lock, timeout, [&] { return got.size() >= count; });
@@ -225,23 +231,48 @@ std::string offerOwnPort(platform::MidiIn& in, jack_client_t* client) {
     return own.size() == 1 ? *own.begin() : std::string();
 }
 
+// Wired just before each open, as a user may do it: listing the ports and reading their
+// connections then raced the connection taking effect.
 TEST_F(RealMidiInJack, MapperHearsAKeyboardWiredToTheOwnPortOnce) {
     const std::string own = offerOwnPort(*in, keys.client());
     ASSERT_FALSE(own.empty());
-    ASSERT_TRUE(keys.connectTo(own));
-    platform::MidiInHandle handle = 0;
-    ASSERT_EQ(in->open(platform::midiMapperId, collect(), 3, &handle), platform::midiOk);
-    ASSERT_EQ(in->start(handle), platform::midiOk);
-    QTest::qWait(50); // the connections take effect in the next cycles
+    for (std::uint32_t round = 0; round < 5; ++round) {
+        ASSERT_TRUE(keys.connectTo(own));
+        platform::MidiInHandle handle = 0;
+        ASSERT_EQ(in->open(platform::midiMapperId, collect(), 3, &handle), platform::midiOk);
+        ASSERT_EQ(in->start(handle), platform::midiOk);
+        QTest::qWait(50); // the connections take effect in the next cycles
 
-    keys.send({0x90, 0x3C, 0x64});
-    ASSERT_TRUE(waitFor(1));
-    EXPECT_FALSE(waitFor(2, 300ms)) << "heard through the own port and directly";
-    {
-        std::lock_guard lock(mutex);
-        EXPECT_EQ(got, (decltype(got){{3, 0x643C90}}));
+        const auto note = static_cast<std::uint8_t>(0x3C + round);
+        keys.send({0x90, note, 0x64});
+        ASSERT_TRUE(waitFor(1));
+        EXPECT_FALSE(waitFor(2, 300ms)) << "heard through the own port and directly";
+        {
+            std::lock_guard lock(mutex);
+            EXPECT_EQ(got, (decltype(got){{3, 0x640090u | (std::uint32_t{note} << 8)}}));
+            got.clear();
+        }
+        EXPECT_EQ(in->close(handle), platform::midiOk);
+        EXPECT_TRUE(wiredTo(own, keys.sendPortName())) << "the user's connection stays";
+        ASSERT_EQ(jack_disconnect(keys.client(), keys.sendPortName().c_str(), own.c_str()), 0);
     }
-    EXPECT_EQ(in->close(handle), platform::midiOk);
+}
+
+TEST_F(RealMidiInJack, BurstArrivesWholeAndInOrder) {
+    const int id = deviceOf(keys.sendPortName());
+    ASSERT_GE(id, 0);
+    platform::MidiInHandle handle = 0;
+    ASSERT_EQ(in->open(id, collect(), 2, &handle), platform::midiOk);
+    ASSERT_EQ(in->start(handle), platform::midiOk);
+    QTest::qWait(50);
+    constexpr std::uint32_t count = 2000;
+    for (std::uint32_t i = 0; i < count; ++i)
+        keys.send(
+            {0x90, static_cast<std::uint8_t>(i % 128), static_cast<std::uint8_t>(1 + i / 128)});
+    ASSERT_TRUE(waitFor(count, 10s));
+    std::lock_guard lock(mutex);
+    for (std::uint32_t i = 0; i < count; ++i)
+        ASSERT_EQ(got[i].second, 0x90u | ((i % 128) << 8) | ((1 + i / 128) << 16)) << i;
 }
 
 TEST_F(RealMidiInJack, MapperStillHearsKeyboardsNotWiredToTheOwnPort) {
@@ -265,6 +296,8 @@ TEST_F(RealMidiInJack, MapperStillHearsKeyboardsNotWiredToTheOwnPort) {
         EXPECT_EQ(got, (decltype(got){{4, 0x643E90}, {4, 0x643C90}}));
     }
     EXPECT_EQ(in->close(handle), platform::midiOk);
+    EXPECT_FALSE(wiredTo(own, loose.sendPortName())) << "the mapper's own connection goes";
+    EXPECT_TRUE(wiredTo(own, keys.sendPortName()));
 }
 
 } // namespace

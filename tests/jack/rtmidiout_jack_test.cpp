@@ -230,6 +230,51 @@ TEST_F(JackMidiOutTest, ResetLiftsThePedalAndEndsNotesOnEveryChannel) {
     EXPECT_EQ(sink.waitForMessages(expected.size()), expected);
 }
 
+// The program resets the output and sends its program change the moment it is open.
+TEST_F(JackMidiOutTest, FirstMessageAfterEachOpenArrives) {
+    for (std::uint8_t round = 0; round < 20; ++round) {
+        openSink();
+        ASSERT_EQ(out->shortMessage(handle, 0x00C0u | (std::uint32_t{round} << 8)), midiOk);
+        const auto received = sink.waitForMessages(1);
+        ASSERT_EQ(received.size(), 1u) << "lost after open " << int(round);
+        EXPECT_EQ(received[0], (Bytes{0xC0, round}));
+        ASSERT_EQ(out->close(handle), midiOk);
+        handle = 0;
+        sink.clearMessages();
+    }
+}
+
+// The theme's player sends from its own thread while the interface thread uses the output.
+TEST_F(JackMidiOutTest, ThreadsSharingTheOutputLoseNothingAndKeepTheirOrder) {
+    openSink();
+    constexpr int perThread = 400;
+    const auto play = [&](std::uint32_t channel) {
+        for (std::uint32_t i = 0; i < perThread; ++i)
+            EXPECT_EQ(out->shortMessage(handle, 0x00640090u | channel | ((i % 128) << 8)), midiOk);
+    };
+    std::thread player(play, 1);
+    std::thread other(play, 2);
+    for (int i = 0; i < 10; ++i) {
+        MidiOutHandle second = 0;
+        EXPECT_GT(out->deviceCount(), 0);
+        if (out->open(deviceId, &second) == midiOk) {
+            EXPECT_EQ(out->close(second), midiOk);
+        }
+    }
+    player.join();
+    other.join();
+
+    const auto received = sink.waitForMessages(2 * perThread, 10s);
+    ASSERT_EQ(received.size(), std::size_t{2 * perThread});
+    std::uint32_t next[3] = {0, 0, 0};
+    for (const Bytes& m : received) {
+        ASSERT_EQ(m.size(), 3u);
+        const int channel = m[0] & 0x0F;
+        ASSERT_TRUE(channel == 1 || channel == 2);
+        EXPECT_EQ(m[1], next[channel]++ % 128) << "channel " << channel;
+    }
+}
+
 TEST_F(JackMidiOutTest, ClosedHandleIsRefused) {
     openSink();
     ASSERT_EQ(out->close(handle), midiOk);
@@ -281,15 +326,12 @@ class PrivateJackServer {
             setenv("JACK_DEFAULT_SERVER", oldName_.c_str(), 1);
         else
             unsetenv("JACK_DEFAULT_SERVER");
-        const char* tmp = std::getenv("TMPDIR");
-        std::error_code ec;
-        std::filesystem::remove(
-            std::string(tmp ? tmp : "/tmp") + "/klavorin-jackd-" + name_ + ".log", ec);
     }
+    // jackd's own message reaches the test's output when it fails to start.
     bool run(const char* command) {
         const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() /
                             "support" / "jack-server.sh";
-        return std::system((script.string() + " " + command + " 2>/dev/null").c_str()) == 0;
+        return std::system((script.string() + " " + command + " " + name_).c_str()) == 0;
     }
 
   private:

@@ -1,32 +1,105 @@
 #!/usr/bin/env bash
-# Starts or stops the JACK server with its dummy driver that the integration tests use.
+# Starts or stops a JACK server with its dummy driver for the tests.
+# Usage: jack-server.sh start|stop [name]
+# Without a name: $KLAVORIN_TEST_JACK_SERVER followed by the id of the calling process (ctest
+# starts the fixture and each test itself, so two runs of one build tree never share a server),
+# else $JACK_DEFAULT_SERVER. Tests derive the same name (tests/jack/testjackserver.cpp).
 set -u
-name=${JACK_DEFAULT_SERVER:-klavorin-test}
-pidfile=${TMPDIR:-/tmp}/klavorin-jackd-$name.pid
-logfile=${TMPDIR:-/tmp}/klavorin-jackd-$name.log
+name=${2:-}
+if [ -z "$name" ]; then
+    if [ -n "${KLAVORIN_TEST_JACK_SERVER:-}" ]; then
+        name=$KLAVORIN_TEST_JACK_SERVER-$PPID
+    else
+        name=${JACK_DEFAULT_SERVER:-klavorin-test}
+    fi
+fi
+dir=${TMPDIR:-/tmp}
+pidfile=$dir/klavorin-jackd-$name.pid
+logfile=$dir/klavorin-jackd-$name.log
+export JACK_NO_AUDIO_RESERVATION=1
+
+running() {
+    [ "$(jack_wait -s "$name" -c 2>/dev/null)" = running ]
+}
+
+# Starts jackd in the background; true once it answers. Realtime scheduling, where the system
+# allows it, keeps a busy machine from making a client miss a cycle, whose MIDI would be lost. On failure jackd's own words go to stderr.
+launch() {
+    setsid jackd -n "$name" --realtime -d dummy -r 48000 -p 64 >"$logfile" 2>&1 </dev/null &
+    local pid=$!
+    echo "$pid" >"$pidfile"
+    for _ in $(seq 100); do
+        running && return 0
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "jackd -n $name exited:" >&2
+            cat "$logfile" >&2
+            rm -f "$pidfile"
+            return 1
+        fi
+        sleep 0.1
+    done
+    echo "jackd -n $name did not answer within 10 s:" >&2
+    cat "$logfile" >&2
+    return 1
+}
+
+# SIGTERM lets jackd free its entry in JACK's table of eight servers; one that will not end is
+# killed, and its entry is then freed by a server of the same name started and stopped again.
+halt() {
+    [ -f "$pidfile" ] || return 0
+    local pid
+    pid=$(cat "$pidfile")
+    kill -TERM "$pid" 2>/dev/null
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    rm -f "$pidfile"
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid" 2>/dev/null
+        sleep 0.2
+        return 1
+    fi
+    return 0
+}
+
+# A server that died without SIGTERM (a test run or a benchmark killed half way) leaves its
+# entry and its segment /dev/shm/jack_<name>_0_0; JACK frees the entry only for a server of the
+# same name. The dead servers of Klavorin's tests and benchmarks are freed so.
+reclaim_dead() {
+    local own=$name segment
+    for segment in /dev/shm/jack_klavorin-*_0_0; do
+        [ -e "$segment" ] || continue
+        name=${segment#/dev/shm/jack_}
+        name=${name%_0_0}
+        pidfile=$dir/klavorin-jackd-$name.pid
+        logfile=$dir/klavorin-jackd-$name.log
+        if ! running; then
+            echo "reclaiming the entry of the dead JACK server $name" >&2
+            launch 2>/dev/null && halt
+            rm -f "$logfile" /dev/shm/jack_sem.*_"$name"_*
+        fi
+    done
+    name=$own
+    pidfile=$dir/klavorin-jackd-$name.pid
+    logfile=$dir/klavorin-jackd-$name.log
+}
+
 case "${1:-}" in
 start)
     if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
         exit 0
     fi
-    export JACK_NO_AUDIO_RESERVATION=1
-    setsid jackd -n "$name" --no-realtime -d dummy -r 48000 -p 64 >"$logfile" 2>&1 </dev/null &
-    echo $! >"$pidfile"
-    if ! jack_wait -s "$name" -w -t 10 >/dev/null; then
-        cat "$logfile" >&2
-        exit 1
-    fi
+    reclaim_dead
+    launch || exit 1
     ;;
 stop)
-    if [ -f "$pidfile" ]; then
-        pid=$(cat "$pidfile")
-        kill "$pid" 2>/dev/null
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        rm -f "$pidfile"
+    if ! halt; then
+        echo "jackd -n $name ignored SIGTERM; killed, and its entry reclaimed" >&2
+        launch && halt
     fi
+    # Clients that tests let go on purpose leave their semaphores behind.
+    rm -f /dev/shm/jack_sem.*_"$name"_*
     ;;
 *)
-    echo "usage: $0 start|stop" >&2
+    echo "usage: $0 start|stop [name]" >&2
     exit 2
     ;;
 esac
