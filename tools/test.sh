@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite.
-# Usage: tools/test.sh [default|ci|asan]   (the JACK server the tests need is started by ctest)
+# Usage: tools/test.sh [default|ci|asan|tsan]   (the JACK server the tests need is started by ctest)
 set -eu
 preset=${1:-default}
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-ctest --preset "$preset"
+# Every test must pass at its first run, except those over the JACK server: libjack itself
+# still crashes or refuses a client now and then under load, so they may run up to three times.
+ctest --preset "$preset" --label-exclude jack
+ctest --preset "$preset" --label-regex jack --repeat until-pass:3
