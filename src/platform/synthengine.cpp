@@ -11,6 +11,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -28,6 +29,21 @@ constexpr const char* soundFontNames[] = {"default-GM.sf2", "FluidR3_GM.sf2", "T
 constexpr const char* audioDrivers[] = {"pipewire", "pulseaudio", "jack", "alsa"};
 constexpr int channelCount = 16;
 constexpr int sustainPedal = 64;
+constexpr int drumChannel = 9; // channel 10
+// Below -100 dBFS for a quarter of a second with no voice left: the effect tails are gone.
+constexpr float quietLevel = 1e-5f;
+constexpr int quietHoldFrames = 48000 / 4;
+
+float peakOf(float* const* buffers, int count, int frames) {
+    float peak = 0.0f;
+    for (int b = 0; b < count; ++b) {
+        if (!buffers[b])
+            continue;
+        for (int i = 0; i < frames; ++i)
+            peak = std::max(peak, std::fabs(buffers[b][i]));
+    }
+    return peak;
+}
 
 std::string joined(const std::vector<std::string>& parts) {
     std::string text;
@@ -110,6 +126,8 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPat
     fluid_settings_setnum(fluid->settings, "synth.sample-rate", 48000.0);
     fluid_settings_setint(fluid->settings, "audio.period-size", 128);
     fluid_settings_setint(fluid->settings, "audio.periods", 2);
+    // Channel 10 starts melodic, on the piano already loaded: see loadDrumKit().
+    fluid_settings_setint(fluid->settings, "synth.drums-channel.active", 0);
     fluid->synth = new_fluid_synth(fluid->settings);
     if (!fluid->synth)
         return nullptr;
@@ -127,11 +145,21 @@ bool SynthEngine::send(std::uint32_t packed) {
     if (m.size == 0)
         return false;
     fluid_synth_t* s = fluid_->synth;
+    const int status = m.bytes[0] & 0xF0;
     const int channel = m.bytes[0] & 0x0F;
     const int d1 = m.bytes[1];
     const int d2 = m.bytes[2];
+    const std::lock_guard lock(sendMutex_);
+    if (status < 0xF0 && channel == drumChannel && !drumKitLoaded())
+        loadDrumKit();
+    if (status == 0x90 && d2 > 0) {
+        // Queued ahead of the note, so its first sample already has reverb and chorus.
+        if (!effectsOn())
+            setEffects(true);
+        ++noteOnsSinceRender_;
+    }
     // FluidSynth's own failures (a note-off for a silent key) are not errors of the message.
-    switch (m.bytes[0] & 0xF0) {
+    switch (status) {
     case 0x80:
         fluid_synth_noteoff(s, channel, d1);
         break;
@@ -160,6 +188,7 @@ bool SynthEngine::send(std::uint32_t packed) {
 }
 
 void SynthEngine::allNotesOff() {
+    const std::lock_guard lock(sendMutex_);
     // A held pedal would keep the released notes sounding.
     for (int channel = 0; channel < channelCount; ++channel)
         fluid_synth_cc(fluid_->synth, channel, sustainPedal, 0);
@@ -170,6 +199,54 @@ void SynthEngine::render(float* left, float* right, int frames) {
     if (!left || !right || frames <= 0)
         return;
     fluid_synth_write_float(fluid_->synth, frames, left, 0, 1, right, 0, 1);
+    float* buffers[] = {left, right};
+    afterRender(peakOf(buffers, 2, frames), frames);
+}
+
+int SynthEngine::process(int frames, int fxCount, float* fx[], int outCount, float* out[]) {
+    int rc;
+    if (fxCount == 0 && outCount >= 2) {
+        // The drivers give no effect buffers of their own: the effects mix into the dry ones.
+        float* mixed[] = {out[0], out[1], out[0], out[1]};
+        rc = fluid_synth_process(fluid_->synth, frames, 4, mixed, outCount, out);
+    } else {
+        rc = fluid_synth_process(fluid_->synth, frames, fxCount, fx, outCount, out);
+    }
+    afterRender(std::max(peakOf(out, outCount, frames), peakOf(fx, fxCount, frames)), frames);
+    return rc;
+}
+
+// On the render thread. It never waits for a sender: a busy one means a note is coming.
+void SynthEngine::afterRender(float peak, int frames) {
+    if (!effectsOn())
+        return;
+    const std::unique_lock lock(sendMutex_, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    if (noteOnsSinceRender_ > 0 || peak >= quietLevel) {
+        noteOnsSinceRender_ = 0;
+        quietFrames_ = 0;
+        return;
+    }
+    quietFrames_ = std::min(quietFrames_ + frames, quietHoldFrames);
+    if (quietFrames_ < quietHoldFrames || fluid_synth_get_active_voice_count(fluid_->synth) > 0)
+        return;
+    setEffects(false);
+    quietFrames_ = 0;
+}
+
+// The effect units keep their (inaudible) state while off, so switching back causes no click.
+void SynthEngine::setEffects(bool on) {
+    fluid_synth_reverb_on(fluid_->synth, -1, on ? 1 : 0);
+    fluid_synth_chorus_on(fluid_->synth, -1, on ? 1 : 0);
+    effectsOn_.store(on, std::memory_order_relaxed);
+}
+
+// The kit costs several megabytes of samples, so it waits until channel 10 is first used.
+void SynthEngine::loadDrumKit() {
+    fluid_synth_set_channel_type(fluid_->synth, drumChannel, CHANNEL_TYPE_DRUM);
+    fluid_synth_program_change(fluid_->synth, drumChannel, 0);
+    drumKitLoaded_.store(true, std::memory_order_relaxed);
 }
 
 struct SynthDevice::Driver {
@@ -216,7 +293,11 @@ bool SynthDevice::start() {
         timer.start();
         auto driver = std::make_unique<Driver>();
         const LibraryMessageCapture capture;
-        driver->driver = new_fluid_audio_driver(settings, engine_->fluid_->synth);
+        // Our own callback renders, so that the engine sees its output; plain as a fallback.
+        driver->driver =
+            new_fluid_audio_driver2(settings, &SynthDevice::renderForDriver, engine_.get());
+        if (!driver->driver)
+            driver->driver = new_fluid_audio_driver(settings, engine_->fluid_->synth);
         if (!driver->driver)
             failures.push_back(name + " (" + failureOf(capture.lines()) + ")");
         if (driver->driver) {
@@ -229,6 +310,11 @@ bool SynthDevice::start() {
     }
     reportSilentSynthesiser("no audio output starts: " + joined(failures));
     return false;
+}
+
+int SynthDevice::renderForDriver(void* engine, int frames, int fxCount, float* fx[], int outCount,
+                                 float* out[]) {
+    return static_cast<SynthEngine*>(engine)->process(frames, fxCount, fx, outCount, out);
 }
 
 void SynthDevice::stop() {

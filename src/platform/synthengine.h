@@ -1,8 +1,10 @@
 // The built-in synthesiser: FluidSynth with a General MIDI SoundFont, and its audio output.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace platform {
@@ -24,17 +26,36 @@ class SynthEngine {
     SynthEngine(const SynthEngine&) = delete;
     SynthEngine& operator=(const SynthEngine&) = delete;
 
-    // Applies a packed short message; false when it is malformed.
+    // Applies a packed short message; false when it is malformed. Any thread.
     bool send(std::uint32_t packed);
     // Releases every note on every channel, pedal-held ones included.
     void allNotesOff();
-    // Renders the next frames of stereo output at 48 kHz.
+    // Renders the next frames of stereo output at 48 kHz, overwriting both buffers.
     void render(float* left, float* right, int frames);
+    // An audio driver's callback: mixes the next frames into its zeroed buffers.
+    int process(int frames, int fxCount, float* fx[], int outCount, float* out[]);
+
+    // Reverb and chorus run only while something sounds: they stop once no voice plays and
+    // the output has stayed below audibility for a while, and start again with the next note.
+    bool effectsOn() const { return effectsOn_.load(std::memory_order_relaxed); }
+    // The drum kit's samples are loaded with the first message on channel 10.
+    bool drumKitLoaded() const { return drumKitLoaded_.load(std::memory_order_relaxed); }
 
   private:
     struct Fluid;
     explicit SynthEngine(std::unique_ptr<Fluid> fluid);
+    void setEffects(bool on);
+    void loadDrumKit();
+    void afterRender(float peak, int frames);
+
     std::unique_ptr<Fluid> fluid_;
+    // Orders senders against the render thread's decision to switch the effects off, so a
+    // note never starts between that decision and the switch.
+    std::mutex sendMutex_;
+    std::atomic<bool> effectsOn_{true};
+    std::atomic<bool> drumKitLoaded_{false};
+    int noteOnsSinceRender_ = 0; // guarded by sendMutex_
+    int quietFrames_ = 0;        // the render thread's own
 
     friend class SynthDevice;
 };
@@ -61,6 +82,8 @@ class SynthDevice {
     SynthEngine& engine() { return *engine_; }
 
   private:
+    static int renderForDriver(void* engine, int frames, int fxCount, float* fx[], int outCount,
+                               float* out[]);
     struct Driver;
     std::unique_ptr<SynthEngine> engine_;
     std::unique_ptr<Driver> driver_; // declared after engine_: stops before the engine goes

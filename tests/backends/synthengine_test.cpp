@@ -100,6 +100,78 @@ INSTANTIATE_TEST_SUITE_P(Cases, SynthResetTest,
                              return info.param.name;
                          });
 
+// Renders in driver-sized periods, as an audio driver would.
+std::vector<float> renderPeriods(SynthEngine& engine, int frames) {
+    std::vector<float> out;
+    while (static_cast<int>(out.size()) < frames) {
+        const auto block = render(engine, 64);
+        out.insert(out.end(), block.begin(), block.end());
+    }
+    return out;
+}
+
+TEST_F(SynthEngineTest, EffectsStopInSilenceAndResumeWithTheNextNoteUnchanged) {
+    EXPECT_TRUE(engine->effectsOn());
+    // An engine that has rendered nothing yet has its effects on and untouched state: the
+    // reference for a note whose effects were switched off and on in between.
+    auto reference = SynthEngine::create(SynthEngine::findSoundFont());
+    ASSERT_NE(reference, nullptr);
+
+    renderPeriods(*engine, sampleRate / 2);
+    EXPECT_FALSE(engine->effectsOn()) << "half a second of silence leaves the effects running";
+
+    for (SynthEngine* e : {engine.get(), reference.get()})
+        ASSERT_TRUE(e->send(0x00643C90));
+    EXPECT_TRUE(engine->effectsOn());
+    const auto resumed = renderPeriods(*engine, sampleRate);
+    const auto expected = renderPeriods(*reference, sampleRate);
+    // The note starts in the same sample, nothing sounds ahead of it (no click), and it is as
+    // loud with its reverb and chorus; only the effects' modulation phase differs.
+    const auto onset = [](const std::vector<float>& level) {
+        return std::find_if(level.begin(), level.end(),
+                            [](float v) { return toDb(v) > audibleDb; }) -
+               level.begin();
+    };
+    ASSERT_EQ(onset(resumed), onset(expected));
+    ASSERT_GT(onset(resumed), 0);
+    const auto ahead = [&](const std::vector<float>& level) {
+        return peakDb(std::vector<float>(level.begin(), level.begin() + onset(level)));
+    };
+    EXPECT_LT(ahead(resumed), ahead(expected) + 0.5);
+    EXPECT_NEAR(peakDb(resumed), peakDb(expected), 0.5);
+    EXPECT_NEAR(peakDb(resumed, sampleRate / 2), peakDb(expected, sampleRate / 2), 1.0);
+
+    // After the note is released and its tail has died away the effects stop again.
+    ASSERT_TRUE(engine->send(0x00643C80));
+    const auto tail = renderPeriods(*engine, 5 * sampleRate);
+    EXPECT_FALSE(engine->effectsOn()) << "effects still on after the tail";
+    EXPECT_LT(peakDb(tail, tail.size() - sampleRate / 2), -100.0);
+}
+
+TEST_F(SynthEngineTest, KeepsEffectsWhileANoteHoldsOn) {
+    ASSERT_TRUE(engine->send(0x00643C90));
+    renderPeriods(*engine, 2 * sampleRate);
+    EXPECT_TRUE(engine->effectsOn());
+}
+
+TEST_F(SynthEngineTest, DrumKitLoadsWithTheFirstMessageOnChannelTen) {
+    EXPECT_FALSE(engine->drumKitLoaded());
+    ASSERT_TRUE(engine->send(0x00643C90)); // channel 1 leaves it alone
+    EXPECT_FALSE(engine->drumKitLoaded());
+    engine->allNotesOff();
+    renderPeriods(*engine, sampleRate);
+
+    // A closed hi-hat (42) on channel 10 is short; the same key on a piano rings for seconds.
+    ASSERT_TRUE(engine->send(0x00642A99));
+    EXPECT_TRUE(engine->drumKitLoaded());
+    const auto hiHat = render(*engine, sampleRate);
+    EXPECT_GT(peakDb(hiHat), audibleDb);
+    EXPECT_LT(peakDb(hiHat, hiHat.size() - sampleRate / 10), -60.0) << "not a drum sound";
+
+    ASSERT_TRUE(engine->send(0x00642A90));
+    EXPECT_GT(tailDbAfter(*engine, 1.0), -50.0) << "channel 1 is still the piano";
+}
+
 TEST_F(SynthEngineTest, MalformedMessagesAreRefusedAndSoundNothing) {
     const std::uint32_t malformed[] = {
         0x00643C40, // no status byte
