@@ -127,7 +127,7 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPat
     fluid_settings_setint(fluid->settings, "audio.period-size", 128);
     fluid_settings_setint(fluid->settings, "audio.periods", 2);
     // Channel 10 starts melodic, on the piano already loaded: see loadDrumKit().
-    fluid_settings_setint(fluid->settings, "synth.drums-channel.active", 0);
+    fluid_settings_setstr(fluid->settings, "synth.drums-channel.active", "no");
     fluid->synth = new_fluid_synth(fluid->settings);
     if (!fluid->synth)
         return nullptr;
