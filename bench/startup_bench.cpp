@@ -16,15 +16,21 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
+
+#include "report.h"
 
 namespace {
 
-std::unique_ptr<testing_support::TestPlatform> realPlatform() {
+std::unique_ptr<testing_support::TestPlatform> realPlatform(bool withMidiOut = true) {
     auto test = std::make_unique<testing_support::TestPlatform>();
-    test->platform.midiOut = platform::makeRealMidiOut();
+    if (withMidiOut)
+        test->platform.midiOut = platform::makeRealMidiOut();
     test->platform.display = platform::makeScreenDisplay();
     test->platform.clock = platform::makeSteadyClock();
     return test;
@@ -72,6 +78,44 @@ class WaitMeasuringClock final : public platform::Clock {
     std::unique_ptr<platform::Clock> clock_ = platform::makeSteadyClock();
 };
 
+// Notes when the first widget that `matches` receives its first paint event.
+class FirstPaint final : public QObject {
+  public:
+    explicit FirstPaint(std::function<bool(QObject*)> matches) : matches_(std::move(matches)) {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    void since(const QElapsedTimer& start) { start_ = &start; }
+    double ms() const { return ms_; }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (ms_ < 0 && start_ && event->type() == QEvent::Paint && matches_(watched))
+            ms_ = start_->nsecsElapsed() / 1e6;
+        return false;
+    }
+
+  private:
+    std::function<bool(QObject*)> matches_;
+    const QElapsedTimer* start_ = nullptr;
+    double ms_ = -1;
+};
+
+// A plain top-level window of the splash's size, created, shown and painted once.
+double bareWindowFirstPaintMs() {
+    QElapsedTimer t;
+    t.start();
+    QWidget* window = nullptr;
+    FirstPaint paint([&window](QObject* o) { return o == window; });
+    paint.since(t);
+    window = new QWidget;
+    window->resize(498, 374);
+    window->show();
+    while (paint.ms() < 0 && t.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    const double ms = paint.ms();
+    delete window;
+    return ms;
+}
+
 double soundFontLoadMs() {
     QElapsedTimer t;
     t.start();
@@ -118,10 +162,14 @@ int main(int argc, char** argv) {
         p.mark("main window shown");
         std::printf("  %-36s %8.2f ms\n", "sum", p.total);
     }
+    const double bareMs = bareWindowFirstPaintMs();
+    std::printf("bare Qt window, created to first paint: %.2f ms (floor)\n", bareMs);
     {
         const double soundFontMs = soundFontLoadMs();
-        auto test = realPlatform();
+        FirstPaint splashPaint([](QObject* o) { return qobject_cast<shell::FrmSplash*>(o); });
         QElapsedTimer t;
+        t.start(); // before the output: it starts the synthesiser as it is made
+        auto test = realPlatform(false);
         auto output = std::make_unique<FirstNoteOut>(
             platform::makeSerialisedMidiOut(platform::makeRealMidiOut()), t);
         FirstNoteOut& firstNote = *output;
@@ -131,22 +179,31 @@ int main(int argc, char** argv) {
         test->platform.sequencer = platform::makeThemeSequencer(*test->platform.midiOut);
         test->platform.clock = std::move(clock);
         shell::App app(test->platform);
-        t.start();
+        splashPaint.since(t);
         shell::startUp(app);
         QApplication::processEvents();
         const double wholeMs = t.nsecsElapsed() / 1e6;
+        const double toMainMs = wholeMs - waits.waitedMs;
         std::printf("startUp() whole with the theme, second run in this process:\n");
-        std::printf("  %-36s %8.2f ms\n", "theme wait excluded", wholeMs - waits.waitedMs);
+        std::printf("  %-36s %8.2f ms\n", "theme wait excluded", toMainMs);
         std::printf("  %-36s %8.2f ms\n", "theme wait", waits.waitedMs);
+        std::printf("  %-36s %8.2f ms\n", "start to the splash's first paint", splashPaint.ms());
+        reportRow("start to main window, theme wait excluded", toMainMs,
+                  "bare Qt window first paint", bareMs, "ms");
+        reportRow("start to splash's first paint", splashPaint.ms(), "bare Qt window first paint",
+                  bareMs, "ms");
         if (firstNote.firstNoteMs() < 0)
             std::printf("  %-36s %8s    (no output device plays the theme here)\n",
                         "start to first theme note", "-");
         else
             std::printf("  %-36s %8.2f ms  (target < 300 ms)\n", "start to first theme note",
                         firstNote.firstNoteMs());
-        if (soundFontMs >= 0 && firstNote.firstNoteMs() >= 0)
+        if (soundFontMs >= 0 && firstNote.firstNoteMs() >= 0) {
             std::printf("  %-36s %8.2f ms  (first note / load: %.2f)\n", "floor: SoundFont load",
                         soundFontMs, firstNote.firstNoteMs() / soundFontMs);
+            reportRow("start to first theme note", firstNote.firstNoteMs(), "SoundFont load",
+                      soundFontMs, "ms");
+        }
     }
     return 0;
 }

@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
         return shell::answerCommandLine(command, shell::findProgramFolder());
     }
 
+    // First of all for a run: the synthesiser starts loading on a thread of its own.
+    auto midiOut = platform::makeRealMidiOutput();
     QApplication qapp(argc, argv);
     nameApplication();
     QGuiApplication::setDesktopFileName(QString::fromUtf8(shell::desktopId));
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(
         QIcon::fromTheme(QString::fromUtf8(shell::desktopId), shell::applicationIcon()));
 
-    auto platform = platform::makeRealPlatform();
+    auto platform = platform::makeRealPlatform(std::move(midiOut));
     shell::App app(*platform);
     lessons::registerLessonWindows(app);
     if (!shell::startUp(app))

@@ -5,10 +5,14 @@
 
 namespace platform {
 
-std::unique_ptr<Platform> makeRealPlatform() {
-    auto p = std::make_unique<Platform>();
+std::unique_ptr<MidiOut> makeRealMidiOutput() {
     // The theme's player sends from a thread of its own while start-up lists the devices.
-    p->midiOut = makeSerialisedMidiOut(makeRealMidiOut());
+    return makeSerialisedMidiOut(makeRealMidiOut());
+}
+
+std::unique_ptr<Platform> makeRealPlatform(std::unique_ptr<MidiOut> midiOut) {
+    auto p = std::make_unique<Platform>();
+    p->midiOut = midiOut ? std::move(midiOut) : makeRealMidiOutput();
     p->sequencer = makeThemeSequencer(*p->midiOut);
     p->messageBoxes = makeQtMessageBoxes();
     p->display = makeScreenDisplay();

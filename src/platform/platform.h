@@ -35,7 +35,11 @@ struct Platform {
     std::unique_ptr<MidiIn> midiIn;
 };
 
-// The real services of this machine. Needs a QApplication.
-std::unique_ptr<Platform> makeRealPlatform();
+// The real MIDI output devices. Needs no QApplication, so that the program can make it first
+// and the synthesiser starts while the rest of the program is set up.
+std::unique_ptr<MidiOut> makeRealMidiOutput();
+// The real services of this machine, with `midiOut` from makeRealMidiOutput() when given.
+// Needs a QApplication.
+std::unique_ptr<Platform> makeRealPlatform(std::unique_ptr<MidiOut> midiOut = nullptr);
 
 } // namespace platform

@@ -4,10 +4,15 @@
 #include "platform/shortmessage.h"
 #include "platform/synthengine.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <future>
 #include <map>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <system_error>
 
 namespace platform {
 
@@ -29,10 +34,27 @@ template <typename F> int guarded(F&& f) noexcept {
     }
 }
 
+// Loads the SoundFont and starts the audio driver: the slow part of start-up.
+std::unique_ptr<SynthDevice> startSynthesiser() {
+    const std::string soundFont = SynthEngine::findSoundFont();
+    auto engine = SynthEngine::create(soundFont);
+    if (!engine) {
+        reportSilentSynthesiser(soundFont.empty()
+                                    ? "no General MIDI SoundFont is installed"
+                                    : "the SoundFont \"" + soundFont + "\" does not load");
+        return nullptr;
+    }
+    auto device = std::make_unique<SynthDevice>(std::move(engine));
+    if (!device->start())
+        return nullptr;
+    return device;
+}
+
 // Every public call holds one lock, so the user-interface thread and a player's thread may
 // share the output and its handles.
 class RealMidiOut final : public MidiOut {
   public:
+    RealMidiOut();
     ~RealMidiOut() override;
     int deviceCount() override;
     std::string deviceName(int deviceId) override;
@@ -59,6 +81,7 @@ class RealMidiOut final : public MidiOut {
     bool synthTried_ = false;
     bool synthRetry_ = false; // once, after its JACK server went away
     std::unique_ptr<SynthDevice> synth_;
+    std::future<std::unique_ptr<SynthDevice>> synthStarting_;
     MidiPortList ports_;
     std::vector<Device> devices_;
     bool listed_ = false;
@@ -66,9 +89,24 @@ class RealMidiOut final : public MidiOut {
     std::map<MidiOutHandle, Opened> open_; // last: ports close before the rest goes
 };
 
+// The synthesiser starts on a thread of its own at once, so that the windows are built
+// meanwhile; the first listing of the devices waits for it only if it is not done yet.
+RealMidiOut::RealMidiOut() {
+    // Set here, before the thread: libjack would otherwise try to start a server of its own.
+    if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
+        qputenv("JACK_NO_START_SERVER", "1");
+    try {
+        synthStarting_ = std::async(std::launch::async, startSynthesiser);
+    } catch (const std::system_error&) {
+        // no thread to be had: synth() starts it when first needed
+    }
+}
+
 RealMidiOut::~RealMidiOut() {
     const std::lock_guard lock(mutex_);
     try {
+        if (synthStarting_.valid())
+            synth_ = synthStarting_.get();
         if (ports_.jackServerLost())
             abandonLostJackClients();
     } catch (...) {
@@ -79,16 +117,7 @@ RealMidiOut::~RealMidiOut() {
 SynthDevice* RealMidiOut::synth() {
     if (!synthTried_) {
         synthTried_ = true;
-        const std::string soundFont = SynthEngine::findSoundFont();
-        if (auto engine = SynthEngine::create(soundFont)) {
-            synth_ = std::make_unique<SynthDevice>(std::move(engine));
-            if (!synth_->start())
-                synth_.reset();
-        } else {
-            reportSilentSynthesiser(soundFont.empty()
-                                        ? "no General MIDI SoundFont is installed"
-                                        : "the SoundFont \"" + soundFont + "\" does not load");
-        }
+        synth_ = synthStarting_.valid() ? synthStarting_.get() : startSynthesiser();
     } else if (synth_ && synthRetry_) {
         synthRetry_ = false;
         synth_->start();
