@@ -24,6 +24,8 @@
 #include <functional>
 #include <vector>
 
+#include "report.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -159,6 +161,8 @@ int main(int argc, char** argv) {
     print("four direct noteOn calls", floor);
     std::printf("  %-26s median %8.1f x    p99 %8.1f x\n", "ratio to last note-on",
                 toNote.median / floor.median, toNote.p99 / floor.p99);
+    reportRow("Hear and See press to last note-on, median", toNote.median,
+              "four direct noteOn calls", floor.median, "us");
     std::printf("  target: last note-on under 2000 us median: %s\n",
                 toNote.median < 2000 ? "met" : "MISSED");
     return 0;

@@ -132,7 +132,11 @@ int main(int argc, char** argv) {
         {shell::keyboardCode, "Keyboard Basics", nullptr},
     };
     printMemory("5 s after start", atStart);
-    std::vector<std::pair<std::string, ProcMemory>> afterNotes;
+    struct Growth {
+        std::string lesson;
+        ProcMemory before, after;
+    };
+    std::vector<Growth> afterNotes;
     for (const Lesson& lesson : lessonsToVisit) {
         if (!app.lessonWindow(lesson.code)) {
             std::printf("  %-42s (not built yet)\n", lesson.name);
@@ -147,6 +151,7 @@ int main(int argc, char** argv) {
         reportRow((std::string("idle CPU, ") + lesson.name + ", 10 s").c_str(), cpu, floorName,
                   floor, "CPU s/s");
 
+        const ProcMemory beforeNotes = procMemory();
         for (int played = 0, step = 0; played < notesPerLesson; ++step) {
             const int sounded = lesson.play ? lesson.play(window, step) : 0;
             if (sounded == 0) {
@@ -159,16 +164,18 @@ int main(int argc, char** argv) {
                 QTest::qWait(10); // the audio thread renders what was played
         }
         QTest::qWait(500);
-        afterNotes.emplace_back(lesson.name, procMemory());
+        afterNotes.push_back({lesson.name, beforeNotes, procMemory()});
         shell::leaveCurrentWindow(app);
         app.frmTitle().show();
         QApplication::processEvents();
     }
-    for (const auto& [name, m] : afterNotes) {
-        const std::string when = "after 1,000 notes in " + name;
-        printMemory(when.c_str(), m);
-        reportRow(("private memory, " + when).c_str(), m.privateMiB, "5 s after start",
+    for (const Growth& g : afterNotes) {
+        const std::string when = "after 1,000 notes in " + g.lesson;
+        printMemory(when.c_str(), g.after);
+        reportRow(("private memory, " + when).c_str(), g.after.privateMiB, "5 s after start",
                   atStart.privateMiB, "MiB");
+        reportRow(("private memory growth over 1,000 notes, " + g.lesson).c_str(),
+                  g.after.privateMiB - g.before.privateMiB, "limit", 1.0, "MiB");
     }
     reportRow("locked memory, 5 s after start", atStart.lockedMiB, "none", 0, "MiB");
     return 0;

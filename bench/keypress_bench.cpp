@@ -21,6 +21,8 @@
 #include <functional>
 #include <vector>
 
+#include "report.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -125,5 +127,6 @@ int main(int argc, char** argv) {
     std::printf("  direct noteOn     median %8.2f us   p99 %8.2f us\n", d.median, d.p99);
     std::printf("  ratio             median %8.1f x    p99 %8.1f x\n", k.median / d.median,
                 k.p99 / d.p99);
+    reportRow("press to note-on, Note Tutor, median", k.median, "direct noteOn", d.median, "us");
     return 0;
 }

@@ -32,6 +32,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "report.h"
+
 namespace {
 
 using testing_support::JackKeyboard;
@@ -151,6 +153,8 @@ bool jackLatency() {
     std::printf("  through the Note Tutor     median %.3f  p99 %.3f\n", tutor.median, tutor.p99);
     std::printf("  ratio                      median %.2f  p99 %.2f\n",
                 tutor.median / direct.median, tutor.p99 / direct.p99);
+    reportRow("MIDI in to out through the Note Tutor, median", tutor.median, "direct JACK loop",
+              direct.median, "ms");
     return true;
 }
 
@@ -200,6 +204,8 @@ bool burst() {
     std::printf("  peak resident memory %ld kB (%+ld kB during the burst)\n", peakKilobytes(),
                 peakKilobytes() - before);
     std::printf("  longest time without processing events %.2f ms\n", longestGap);
+    reportRow("10,000-note burst, all in order", total, "limit", 100.0, "ms");
+    reportRow("longest stall during the burst", longestGap, "limit", 10.0, "ms");
     return inOrder;
 }
 

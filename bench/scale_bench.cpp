@@ -1,5 +1,5 @@
 // CPU seconds per wall second while a major scale plays through the real MIDI output, next to
-// waiting as long with waitSeconds alone.
+// the idle floor: an empty active JACK client waiting as long with waitSeconds.
 #include "support/testplatform.h"
 
 #include "shell/app.h"
@@ -8,8 +8,13 @@
 #include "platform/realbackends.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "cputime.h"
+#include "report.h"
+
+#include <jack/jack.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,6 +38,27 @@ template <typename F> Run measure(F&& work) {
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    const double scaleSeconds = 9 * music::scaleNoteSeconds;
+    // The floor, measured before Klavorin's own clients exist: an empty active JACK client,
+    // as any JACK program has, idling as long as the scale takes.
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open("klavorin-floor", JackNoStartServer, &status);
+    if (client) {
+        jack_set_process_callback(
+            client, [](jack_nframes_t, void*) { return 0; }, nullptr);
+        jack_activate(client);
+    }
+    const Run wait = measure([&] {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(scaleSeconds * 1000), &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+    const bool withJack = client != nullptr;
+    if (client) {
+        jack_deactivate(client);
+        jack_client_close(client);
+    }
+
     testing_support::TestPlatform test;
     test.platform.midiOut = platform::makeRealMidiOut();
     test.platform.clock = platform::makeSteadyClock();
@@ -41,13 +67,14 @@ int main(int argc, char** argv) {
     app.state.musicOn = true;
     std::printf("MIDI output open: %s\n", app.state.midiOutOk ? "yes" : "no");
 
-    const double scaleSeconds = 9 * music::scaleNoteSeconds;
-    const Run wait = measure([&] { app.output.waitSeconds(scaleSeconds); });
     const Run scale = measure([&] { music::playMajorScale(app.output, 60); });
     std::printf("major scale from 60:     %.4f CPU s per wall s over %.3f s\n", scale.cpuPerWall,
                 scale.wall);
-    std::printf("waitSeconds(%.1f) alone: %.4f CPU s per wall s over %.3f s (floor)\n",
-                scaleSeconds, wait.cpuPerWall, wait.wall);
+    std::printf("idle %.1f s, empty JACK client%s: %.4f CPU s per wall s over %.3f s "
+                "(floor)\n",
+                scaleSeconds, withJack ? "" : " (no JACK)", wait.cpuPerWall, wait.wall);
+    reportRow("CPU while a scale plays", scale.cpuPerWall,
+              withJack ? "idle, empty JACK client" : "idle, no JACK", wait.cpuPerWall, "CPU s/s");
     if (wait.cpuPerWall > 0)
         std::printf("ratio to floor: %.2f\n", scale.cpuPerWall / wait.cpuPerWall);
     else

@@ -2,6 +2,8 @@
 // SoundFont at 48 kHz, next to the audio period the driver adds on top.
 #include "platform/synthengine.h"
 
+#include "report.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -113,5 +115,65 @@ int main() {
     std::printf("render of one period with 8 notes sounding: %.4f ms against %.2f ms of audio "
                 "(%.3f x period)\n",
                 renderMs, ms(period), renderMs / ms(period));
+    reportRow("synth onset, median", ms(onsets[onsets.size() / 2]), "audio period", ms(period),
+              "ms");
+
+    // Silence with the effects as before (a fresh engine runs them for its first quarter
+    // second), and with them off as they are once everything has died away.
+    engine->allNotesOff();
+    renderSilence(*engine, 5 * 48000);
+    const auto silenceCost = [&](int periods) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < periods; ++i)
+            engine->render(left.data(), right.data(), periodFrames);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                   .count() /
+               periods;
+    };
+    auto fresh = platform::SynthEngine::create(soundFont);
+    constexpr int effectPeriods = 48000 / 4 / periodFrames - 4; // before they switch off
+    double withEffects = 0;
+    if (fresh) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < effectPeriods; ++i)
+            fresh->render(left.data(), right.data(), periodFrames);
+        withEffects =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count() /
+            effectPeriods;
+    }
+    const double withoutEffects = silenceCost(renderedPeriods);
+    std::printf("render of one period of silence: %.5f ms with reverb and chorus (as before), "
+                "%.5f ms with them off (effects on now: %s)\n",
+                withEffects, withoutEffects, engine->effectsOn() ? "yes" : "no");
+    reportRow("render of silence, effects off", withoutEffects, "with reverb and chorus",
+              withEffects, "ms/period");
+
+    // Suspending the audio stream in silence: the next note would wait for the driver to
+    // start again, on top of the onset.
+    auto device = std::make_unique<platform::SynthDevice>(std::move(fresh));
+    std::vector<double> restarts;
+    if (device->start()) {
+        for (int i = 0; i < 5; ++i) {
+            device->stop();
+            const auto start = std::chrono::steady_clock::now();
+            if (!device->start())
+                break;
+            restarts.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    if (restarts.empty()) {
+        std::printf("audio driver restart: no driver starts here\n");
+        return 0;
+    }
+    std::sort(restarts.begin(), restarts.end());
+    const double restart = restarts[restarts.size() / 2];
+    const double firstNote = restart + ms(onsets[onsets.size() / 2]) + ms(period);
+    std::printf("audio driver \"%s\" restart after a suspension: %.2f ms median; first note "
+                "after it sounds %.2f ms after the press (limit 10 ms)\n",
+                device->driverName().c_str(), restart, firstNote);
+    reportRow("first note after a suspended stream", firstNote, "limit", 10.0, "ms");
     return 0;
 }

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "report.h"
+
 namespace {
 
 template <typename F> double cpuPerWallSecond(F&& work) {
@@ -41,5 +43,6 @@ int main(int argc, char** argv) {
     const double wait = cpuPerWallSecond([&] { app.output.waitSeconds(1.8); });
     std::printf("waitSeconds(1.8): %.4f CPU s per wall s (target < 0.02)\n", wait);
     std::printf("plain sleep 1.8 s: %.4f CPU s per wall s (floor)\n", sleep);
+    reportRow("waitSeconds(1.8) CPU", wait, "plain sleep", sleep, "CPU s/s");
     return 0;
 }

@@ -126,11 +126,12 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPat
     fluid_settings_setnum(fluid->settings, "synth.sample-rate", 48000.0);
     fluid_settings_setint(fluid->settings, "audio.period-size", 128);
     fluid_settings_setint(fluid->settings, "audio.periods", 2);
-    // Channel 10 starts melodic, on the piano already loaded: see loadDrumKit().
-    fluid_settings_setstr(fluid->settings, "synth.drums-channel.active", "no");
     fluid->synth = new_fluid_synth(fluid->settings);
     if (!fluid->synth)
         return nullptr;
+    // Channel 10 starts melodic, on the piano every channel has already: see loadDrumKit().
+    fluid_synth_set_channel_type(fluid->synth, drumChannel, CHANNEL_TYPE_MELODIC);
+    fluid_synth_bank_select(fluid->synth, drumChannel, 0);
     if (fluid_synth_sfload(fluid->synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
         qCDebug(lcSynth, "SoundFont \"%s\" does not load", soundFontPath.c_str());
         return nullptr;
@@ -245,6 +246,7 @@ void SynthEngine::setEffects(bool on) {
 // The kit costs several megabytes of samples, so it waits until channel 10 is first used.
 void SynthEngine::loadDrumKit() {
     fluid_synth_set_channel_type(fluid_->synth, drumChannel, CHANNEL_TYPE_DRUM);
+    fluid_synth_bank_select(fluid_->synth, drumChannel, 128);
     fluid_synth_program_change(fluid_->synth, drumChannel, 0);
     drumKitLoaded_.store(true, std::memory_order_relaxed);
 }
