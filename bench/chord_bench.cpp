@@ -25,45 +25,9 @@
 #include <vector>
 
 #include "report.h"
+#include "stampingmidiout.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// A device that stamps the moment the latest note-on reaches it.
-class StampingMidiOut final : public platform::MidiOut {
-  public:
-    Clock::time_point lastNoteOn{};
-    int noteOns = 0;
-    int deviceCount() override { return 1; }
-    std::string deviceName(int id) override { return id == 0 ? "stamping" : ""; }
-    int open(int, platform::MidiOutHandle* handle) override {
-        *handle = 1;
-        return platform::midiOk;
-    }
-    int shortMessage(platform::MidiOutHandle, std::uint32_t packed) override {
-        if ((packed & 0xF0) == sound::noteOnStatus) {
-            lastNoteOn = Clock::now();
-            ++noteOns;
-        }
-        return platform::midiOk;
-    }
-    int reset(platform::MidiOutHandle) override { return platform::midiOk; }
-    int close(platform::MidiOutHandle) override { return platform::midiOk; }
-};
-
-struct Figures {
-    double median, p99; // microseconds
-};
-
-Figures figures(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    const auto at = [&](double q) {
-        const size_t rank = static_cast<size_t>(std::ceil(q * samples.size()));
-        return samples[std::clamp<size_t>(rank, 1, samples.size()) - 1];
-    };
-    return {at(0.5), at(0.99)};
-}
 
 double micros(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::micro>(to - from).count();

@@ -1,15 +1,6 @@
 // Key to note: a real mouse press on Middle C in the Note Tutor ("Play Keyboard") to the
 // note-on leaving the MIDI output layer, next to a direct noteOn call in the same run.
-#include "support/testplatform.h"
-
-#include "lessons/frmnotetutor.h"
-#include "lessons/lessonwindows.h"
-
-#include "shell/app.h"
-
-#include "music/notetable.h"
-#include "music/stafftable.h"
-#include "sound/midipacking.h"
+#include "support/soundingapp.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,42 +13,9 @@
 #include <vector>
 
 #include "report.h"
+#include "stampingmidiout.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// A device that stamps the moment each note-on reaches it.
-class StampingMidiOut final : public platform::MidiOut {
-  public:
-    Clock::time_point lastNoteOn{};
-    int deviceCount() override { return 1; }
-    std::string deviceName(int id) override { return id == 0 ? "stamping" : ""; }
-    int open(int, platform::MidiOutHandle* handle) override {
-        *handle = 1;
-        return platform::midiOk;
-    }
-    int shortMessage(platform::MidiOutHandle, std::uint32_t packed) override {
-        if ((packed & 0xF0) == sound::noteOnStatus)
-            lastNoteOn = Clock::now();
-        return platform::midiOk;
-    }
-    int reset(platform::MidiOutHandle) override { return platform::midiOk; }
-    int close(platform::MidiOutHandle) override { return platform::midiOk; }
-};
-
-struct Figures {
-    double median, p99; // microseconds
-};
-
-Figures figures(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    const auto at = [&](double q) {
-        const size_t rank = static_cast<size_t>(std::ceil(q * samples.size()));
-        return samples[std::clamp<size_t>(rank, 1, samples.size()) - 1];
-    };
-    return {at(0.5), at(0.99)};
-}
 
 // Runs `press` `count` times after a warm-up; each sample is the start of the press to the
 // stamped note-on. `between` runs untimed after each press.
@@ -88,14 +46,10 @@ int main(int argc, char** argv) {
     auto stamping = std::make_unique<StampingMidiOut>();
     StampingMidiOut& out = *stamping;
     test.platform.midiOut = std::move(stamping);
-    shell::App app(test.platform);
-    lessons::registerLessonWindows(app);
-    music::buildNoteNames(app.state.noteTable, app.state.notation);
-    music::buildStaffData(app.state.noteTable);
-    app.output.openMidiOutput();
-    app.state.musicOn = true;
+    const std::unique_ptr<shell::App> sounding = testing_support::makeSoundingApp(test);
+    shell::App& app = *sounding;
 
-    auto* tutor = qobject_cast<lessons::FrmNoteTutor*>(app.lessonWindow(shell::noteTutorCode));
+    auto* tutor = testing_support::noteTutorWindow(app);
     if (!tutor)
         return 1;
     tutor->show();

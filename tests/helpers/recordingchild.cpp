@@ -1,16 +1,11 @@
 // klavorin_recording_child: the Note Tutor recording played keys, for a test that kills it.
 // It records into the program folder named by KLAVORIN_HOME, says "played <note>" on its
 // output after each note, and after the last one waits on its input until it is killed.
-#include "support/testplatform.h"
+#include "support/soundingapp.h"
 
-#include "lessons/frmnotetutor.h"
-#include "lessons/lessonwindows.h"
 #include "lessons/pianokeyboard.h"
 
-#include "shell/app.h"
-
 #include "music/notetable.h"
-#include "music/stafftable.h"
 
 #include <QApplication>
 
@@ -22,13 +17,8 @@ int main(int argc, char** argv) {
     const int notes = argc > 1 ? std::atoi(argv[1]) : 1000;
 
     testing_support::TestPlatform test;
-    shell::App app(test.platform);
-    lessons::registerLessonWindows(app);
-    music::buildNoteNames(app.state.noteTable, app.state.notation);
-    music::buildStaffData(app.state.noteTable);
-    app.output.openMidiOutput();
-    app.state.musicOn = true;
-    auto* tutor = qobject_cast<lessons::FrmNoteTutor*>(app.lessonWindow(shell::noteTutorCode));
+    const std::unique_ptr<shell::App> app = testing_support::makeSoundingApp(test);
+    lessons::FrmNoteTutor* tutor = testing_support::noteTutorWindow(*app);
     if (!tutor)
         return 1;
     tutor->mnu_record_Click();

@@ -2,12 +2,13 @@
 // Klavorin's own and the receiving ones are not.
 #include "platform/realbackends.h"
 
+#include "support/jackkeyboard.h"
+
 #include <jack/jack.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,31 +16,11 @@ namespace {
 
 using namespace platform;
 
-// A client with one MIDI port in each direction.
-class JackClient {
+// A client with one MIDI port in each direction, "send" and "receive".
+class JackClient : public testing_support::JackKeyboard {
   public:
-    explicit JackClient(const char* name) {
-        const char* server = std::getenv("JACK_DEFAULT_SERVER");
-        const auto options = static_cast<jack_options_t>(JackNoStartServer | JackServerName);
-        client_ = server ? jack_client_open(name, options, nullptr, server)
-                         : jack_client_open(name, JackNoStartServer, nullptr);
-        if (!client_)
-            return;
-        jack_port_register(client_, "send", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        jack_port_register(client_, "receive", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    }
-    ~JackClient() {
-        if (client_)
-            jack_client_close(client_);
-    }
-    JackClient(const JackClient&) = delete;
-    JackClient& operator=(const JackClient&) = delete;
-
-    bool isOpen() const { return client_ != nullptr; }
-    std::string name() const { return jack_get_client_name(client_); }
-
-  private:
-    jack_client_t* client_ = nullptr;
+    using JackKeyboard::JackKeyboard;
+    std::string name() const { return jack_get_client_name(client()); }
 };
 
 std::vector<std::string> names(MidiIn& in) {

@@ -2,6 +2,8 @@
 #include "platform/realbackends.h"
 #include "platform/synthengine.h"
 
+#include "support/jackkeyboard.h"
+
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
@@ -30,11 +32,8 @@ using Bytes = std::vector<std::uint8_t>;
 // A JACK client that collects the MIDI reaching its input and the level reaching its audio inputs.
 class JackSink {
   public:
-    explicit JackSink(const char* clientName) {
-        const char* server = std::getenv("JACK_DEFAULT_SERVER");
-        const auto options = static_cast<jack_options_t>(JackNoStartServer | JackServerName);
-        client_ = server ? jack_client_open(clientName, options, nullptr, server)
-                         : jack_client_open(clientName, JackNoStartServer, nullptr);
+    explicit JackSink(const char* clientName)
+        : client_(testing_support::openJackClient(clientName)) {
         if (!client_)
             return;
         midiIn_ =

@@ -27,4 +27,13 @@ void AppTest::createFile(const QString& name, const QByteArray& content) {
     file.write(content);
 }
 
+QStringList AppTest::logLines() const {
+    QFile file(programFile("kvlog.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    lines.removeAll(QString());
+    return lines;
+}
+
 } // namespace testing_support

@@ -21,6 +21,8 @@ class AppTest : public ::testing::Test {
     shell::App& makeApp();
     QString programFile(const QString& name) const { return folder.filePath(name); }
     void createFile(const QString& name, const QByteArray& content = {});
+    // The lines written to the program folder's log file, without their CR LF ends.
+    QStringList logLines() const;
 
     QTemporaryDir folder;
     TestPlatform test;

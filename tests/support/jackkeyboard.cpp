@@ -6,11 +6,14 @@
 
 namespace testing_support {
 
-JackKeyboard::JackKeyboard(const char* name) {
+jack_client_t* openJackClient(const char* name) {
     const char* server = std::getenv("JACK_DEFAULT_SERVER");
     const auto options = static_cast<jack_options_t>(JackNoStartServer | JackServerName);
-    client_ = server ? jack_client_open(name, options, nullptr, server)
-                     : jack_client_open(name, JackNoStartServer, nullptr);
+    return server ? jack_client_open(name, options, nullptr, server)
+                  : jack_client_open(name, JackNoStartServer, nullptr);
+}
+
+JackKeyboard::JackKeyboard(const char* name) : client_(openJackClient(name)) {
     if (!client_)
         return;
     out_ = jack_port_register(client_, "send", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);

@@ -14,6 +14,10 @@
 
 namespace testing_support {
 
+// A client on the server named by JACK_DEFAULT_SERVER (the default one without it), never
+// starting a server; null when there is none.
+jack_client_t* openJackClient(const char* name);
+
 class JackKeyboard {
   public:
     using Bytes = std::vector<std::uint8_t>;

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QString>
 
 #include <cstdint>
 #include <set>
@@ -23,6 +24,11 @@ std::uint32_t on(int note);
 std::uint32_t off(int note);
 
 inline const QColor red(255, 0, 0);
+
+// What both quiz lessons say after a right answer, and on a press once it was given.
+inline const QString correct = "Correct, press the Note Button or Middle C for a new note!";
+inline const QString answered =
+    "Your answer was correct, press the Note Button or Middle C for a new note.";
 
 // Runs `work` at the next processing of window events, i.e. inside the next wait.
 template <typename F> void later(QObject& context, F work) {

@@ -15,14 +15,6 @@ namespace {
 
 class MidiOutputTest : public AppTest {
   protected:
-    QStringList logLines() {
-        QFile file(programFile("kvlog.txt"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
-        lines.removeAll(QString());
-        return lines;
-    }
     void openWithLog() {
         createFile("kvlog.txt");
         makeApp();

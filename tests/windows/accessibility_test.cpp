@@ -26,10 +26,7 @@
 #include <functional>
 
 using lessons::PianoKeyboard;
-using testing_support::LessonTest;
-using testing_support::Messages;
-using testing_support::off;
-using testing_support::on;
+using namespace testing_support;
 
 namespace {
 

@@ -21,11 +21,7 @@
 #include <set>
 
 using lessons::FrmChord;
-using testing_support::LessonTest;
-using testing_support::Messages;
-using testing_support::off;
-using testing_support::on;
-using testing_support::red;
+using namespace testing_support;
 
 namespace {
 

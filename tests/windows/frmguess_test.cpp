@@ -16,11 +16,7 @@
 
 using lessons::FrmGuess;
 using lessons::FrmNoteTutor;
-using testing_support::higherDraw;
-using testing_support::LessonTest;
-using testing_support::Messages;
-using testing_support::off;
-using testing_support::on;
+using namespace testing_support;
 
 namespace {
 

@@ -28,9 +28,7 @@
 #include <vector>
 
 using lessons::FrmKeyboard;
-using testing_support::later;
-using testing_support::LessonTest;
-using testing_support::Messages;
+using namespace testing_support;
 
 namespace {
 

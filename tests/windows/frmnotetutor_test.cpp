@@ -22,19 +22,10 @@
 #include <set>
 
 using lessons::FrmNoteTutor;
-using testing_support::higherDraw;
-using testing_support::later;
-using testing_support::LessonTest;
-using testing_support::Messages;
-using testing_support::off;
-using testing_support::on;
-using testing_support::red;
+using namespace testing_support;
 
 namespace {
 
-const QString correct = "Correct, press the Note Button or Middle C for a new note!";
-const QString answered =
-    "Your answer was correct, press the Note Button or Middle C for a new note.";
 const QString wrongOctave = "Correct note but it is in the wrong octave.";
 
 class NoteTutorTest : public LessonTest {

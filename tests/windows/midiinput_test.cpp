@@ -19,10 +19,7 @@
 #include <set>
 
 using lessons::FrmNoteTutor;
-using testing_support::LessonTest;
-using testing_support::Messages;
-using testing_support::off;
-using testing_support::on;
+using namespace testing_support;
 
 namespace {
 

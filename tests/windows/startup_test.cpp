@@ -15,17 +15,7 @@ using Event = testing_support::RecordingMidiOut::Event;
 
 namespace {
 
-class StartUpTest : public AppTest {
-  protected:
-    QStringList logLines() {
-        QFile file(programFile("kvlog.txt"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
-        lines.removeAll(QString());
-        return lines;
-    }
-};
+using StartUpTest = AppTest;
 
 } // namespace
 
