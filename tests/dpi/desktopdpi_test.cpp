@@ -6,6 +6,7 @@
 #include "support/textfit.h"
 
 #include "lessons/frmchord.h"
+#include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/staffdisplay.h"
 
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -169,5 +171,25 @@ TEST_F(DesktopTest, NoteTutorHeadsSitOnTheirLinesAndSpaces) {
         const int place = bottom + halfSpace * (bottomLineStep - music::staffStep(key));
         // Within a pixel of the 96-dpi layout: the table steps by 89 twips, the staff by 90.
         EXPECT_NEAR(head.centre(), row(place), unit);
+    }
+}
+
+// The twelve names of Name That Note's filter stand in two rows of six, all in view.
+TEST_F(DesktopTest, NameThatNoteShowsAllTwelveNamesAtOnce) {
+    startOnThisDesktop();
+    lessons::FrmNameNote& window = loadNameNote(33);
+    window.show();
+    QCoreApplication::processEvents();
+    QListWidget& list = *window.lstKey;
+    ASSERT_EQ(list.count(), 12);
+    const QRect view = list.viewport()->rect();
+    for (int i = 0; i < list.count(); ++i) {
+        const QRect item = list.visualItemRect(list.item(i));
+        EXPECT_TRUE(view.contains(item)) << list.item(i)->text().toStdString();
+        if (i == 6) {
+            EXPECT_GT(item.top(), list.visualItemRect(list.item(0)).bottom());
+        }
+        const QRect rowStart = list.visualItemRect(list.item(i < 6 ? 0 : 6));
+        EXPECT_EQ(item.top(), rowStart.top()) << list.item(i)->text().toStdString();
     }
 }
