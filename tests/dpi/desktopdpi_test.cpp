@@ -14,6 +14,8 @@
 #include "platform/layout.h"
 #include "platform/realbackends.h"
 #include "shell/frmaboutproduct.h"
+#include "shell/frmsplash.h"
+#include "shell/frmtitle.h"
 #include "shell/startup.h"
 #include "sound/frmsetup.h"
 #include "sound/instrumentnames.h"
@@ -79,6 +81,8 @@ struct WindowCase {
 };
 
 const WindowCase windows[] = {
+    {"frmTitle", [](shell::App& a) -> QWidget* { return &a.frmTitle(); }},
+    {"frmSplash", [](shell::App& a) -> QWidget* { return &a.frmSplash(); }},
     {"frmAboutProduct",
      [](shell::App& a) -> QWidget* {
          shell::fillAboutWindow(a);
@@ -88,6 +92,8 @@ const WindowCase windows[] = {
     {"frmNoteTutor", [](shell::App& a) { return a.lessonWindow(shell::noteTutorCode); }},
     {"frmNameNote", [](shell::App& a) { return a.lessonWindow(shell::nameNoteCode); }},
     {"frmChord", [](shell::App& a) { return a.lessonWindow(shell::chordCode); }},
+    {"frmKeyboard", [](shell::App& a) { return a.lessonWindow(shell::keyboardCode); }},
+    {"frmGuess", [](shell::App& a) { return a.lessonWindow(shell::guessTimerCode); }},
 };
 
 std::string problemsOf(const QWidget* window) {
