@@ -23,6 +23,12 @@ double twipsPerPixel();
 // The nearest whole pixels (halves away from zero); at 96 dpi twips / 15.
 int twipsToPixels(int twips);
 
+// The nearest whole pixels of the 96-dpi layout (twips / 15), whatever the screen.
+constexpr int standardPixels(int twips) {
+    constexpr int perPixel = twipsPerInch / standardDpi;
+    return (twips >= 0 ? twips + perPixel / 2 : twips - perPixel / 2) / perPixel;
+}
+
 // Exact pixels, for painting.
 double twipsToPixelsF(double twips);
 

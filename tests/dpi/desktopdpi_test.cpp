@@ -16,6 +16,7 @@
 #include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
+#include "shell/picturebox.h"
 #include "shell/startup.h"
 #include "sound/frmsetup.h"
 #include "sound/instrumentnames.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -198,4 +200,22 @@ TEST_F(DesktopTest, NameThatNoteShowsAllTwelveNamesAtOnce) {
         const QRect rowStart = list.visualItemRect(list.item(i < 6 ? 0 : 6));
         EXPECT_EQ(item.top(), rowStart.top()) << list.item(i)->text().toStdString();
     }
+}
+
+// The main menu and splash pictures are shown at their own size, as the large-font windows and
+// positions expect: the main menu's trademark stays on its place beside the name in the
+// picture, the splash picture stands in the middle of its window.
+TEST_F(DesktopTest, MainMenuAndSplashPicturesKeepTheirSize) {
+    startOnThisDesktop();
+    shell::FrmTitle& title = app->frmTitle();
+    EXPECT_EQ(title.Image1->size(), QSize(512, 385));
+    const QPoint onPicture = title.Label6->pos() - title.Image1->pos();
+    EXPECT_NEAR(onPicture.x(), (6600 + 105) / 15, 5);
+    EXPECT_NEAR(onPicture.y(), (4590 + 45) / 15, 5);
+
+    shell::FrmSplash& splash = app->frmSplash();
+    EXPECT_EQ(splash.Image1->size(), QSize(500, 375));
+    const QPoint margin = splash.Image1->pos();
+    EXPECT_NEAR(margin.x(), (splash.width() - 500) / 2, 2);
+    EXPECT_NEAR(margin.y(), (splash.height() - 375) / 2, 2);
 }
