@@ -109,9 +109,10 @@ FrmNameNote::FrmNameNote(shell::App& app)
     [[maybe_unused]] const QStringList unplaced =
         shell::applyLayout(client, controls, app_.state.largeFonts);
     Q_ASSERT(unplaced.isEmpty()); // every control of the table was created
-    // Six names to a row: all twelve in view at once, in keyboard order.
-    lstKey->setGridSize(QSize((lstKey->width() - 2 * lstKey->frameWidth()) / 6,
-                              (lstKey->height() - 2 * lstKey->frameWidth()) / 2));
+    // Six names to a row: all twelve in view at once, in keyboard order. The view wraps a row
+    // that fills its width exactly, so the cells leave a pixel to spare.
+    const int frames = 2 * lstKey->frameWidth();
+    lstKey->setGridSize(QSize((lstKey->width() - frames - 1) / 6, (lstKey->height() - frames) / 2));
     connectControls();
     Form_Load();
 }

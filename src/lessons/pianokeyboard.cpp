@@ -78,7 +78,7 @@ QPoint pixelAt(QPointF pos) {
 }
 
 int toTwips(qreal pixels) {
-    return qRound(pixels * platform::twipsPerPixel);
+    return platform::pixelsToTwips(pixels);
 }
 
 QColor mix(const QColor& from, const QColor& to, qreal amount) {

@@ -17,8 +17,7 @@ constexpr QColor lineColour{255, 0, 0};
 constexpr int marginPixels = pointerLinePixels;
 
 QPointF pixels(QPoint twips) {
-    return QPointF(double(twips.x()) / platform::twipsPerPixel,
-                   double(twips.y()) / platform::twipsPerPixel);
+    return QPointF(platform::twipsToPixelsF(twips.x()), platform::twipsToPixelsF(twips.y()));
 }
 
 // A screen reader passes over the line as it does over a separator.

@@ -3,7 +3,6 @@
 #include "lessons/staffpictures.h"
 
 #include "music/stafftable.h"
-#include "platform/layout.h"
 #include "shell/painting/designspace.h"
 #include "shell/painting/musicfont.h"
 #include "shell/painting/paintedicon.h"
@@ -21,7 +20,9 @@ namespace {
 using shell::painting::DesignSpace;
 using shell::painting::MusicSymbol;
 
-constexpr double twipsPerPixel = platform::twipsPerPixel;
+// The note pictures' design space: one unit a pixel of the 96-dpi layout; DesignSpace scales
+// it to the picture's box at any screen resolution.
+constexpr double twipsPerUnit = 15.0;
 
 constexpr double space = 12.0; // staff space in the pictures
 constexpr double headX = 18.5; // leaves room for the sign at the picture's left edge
@@ -85,9 +86,9 @@ QPainterPath flagShape() {
 }
 
 void drawNote(QPainter& painter, const NoteShape& shape) {
-    const double headY = shape.headTwips / twipsPerPixel;
+    const double headY = shape.headTwips / twipsPerUnit;
     for (int i = 0; i < shape.ledgerCount; ++i) {
-        const double y = (shape.headTwips + shape.ledgerTwips[i]) / twipsPerPixel;
+        const double y = (shape.headTwips + shape.ledgerTwips[i]) / twipsPerUnit;
         const double half = headHalfWidth + ledgerOverhang;
         painter.drawRect(QRectF(headX - half, y - ledgerThickness / 2, 2 * half, ledgerThickness));
     }

@@ -16,7 +16,7 @@ namespace lessons {
 
 namespace {
 
-using platform::twipsPerPixel;
+using platform::twipsToPixelsF;
 
 constexpr double staffLineWidth = 1.0; // pixels
 constexpr double barLineWidth = 1.0;
@@ -169,11 +169,11 @@ QLabel* StaffWidget::label(QAnyStringView array, int index) const {
 }
 
 double StaffWidget::pixelX(int twips) const {
-    return double(twips + layout_.originLeft) / twipsPerPixel + pixelCentre;
+    return twipsToPixelsF(twips + layout_.originLeft) + pixelCentre;
 }
 
 double StaffWidget::pixelY(int twips) const {
-    return double(twips + linesDrop_ + layout_.originTop) / twipsPerPixel + pixelCentre;
+    return twipsToPixelsF(twips + linesDrop_ + layout_.originTop) + pixelCentre;
 }
 
 void StaffWidget::paintEvent(QPaintEvent* /*event*/) {
@@ -201,10 +201,9 @@ void StaffWidget::paintEvent(QPaintEvent* /*event*/) {
         painter.drawRect(QRectF(QPointF(right - width, top), QPointF(right, bottom)));
     }
     for (const FrameBox& frame : layout_.frames) {
-        const QRectF outer(double(frame.left + layout_.originLeft) / twipsPerPixel,
-                           double(frame.top + linesDrop_ + layout_.originTop) / twipsPerPixel,
-                           double(frame.width) / twipsPerPixel,
-                           double(frame.height) / twipsPerPixel);
+        const QRectF outer(twipsToPixelsF(frame.left + layout_.originLeft),
+                           twipsToPixelsF(frame.top + linesDrop_ + layout_.originTop),
+                           twipsToPixelsF(frame.width), twipsToPixelsF(frame.height));
         const double border = frame.borderPixels;
         QPainterPath ring;
         ring.setFillRule(Qt::OddEvenFill);

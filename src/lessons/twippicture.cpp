@@ -8,8 +8,8 @@
 
 namespace lessons {
 
-using platform::twipsPerPixel;
 using platform::twipsToPixels;
+using platform::twipsToPixelsF;
 
 TwipPicture::TwipPicture(const QString& name, const QString& accessibleName, int widthTwips,
                          int heightTwips, QPoint origin, shell::painting::PaintFunction paint,
@@ -32,10 +32,9 @@ void TwipPicture::moveTo(int leftTwips, int topTwips) {
 void TwipPicture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double left = double(leftTwips_ + origin_.x()) / twipsPerPixel + pixelCentre - x();
-    const double top = double(topTwips_ + origin_.y()) / twipsPerPixel + pixelCentre - y();
-    paint_(painter, QRectF(left, top, double(widthTwips_) / twipsPerPixel,
-                           double(heightTwips_) / twipsPerPixel));
+    const double left = twipsToPixelsF(leftTwips_ + origin_.x()) + pixelCentre - x();
+    const double top = twipsToPixelsF(topTwips_ + origin_.y()) + pixelCentre - y();
+    paint_(painter, QRectF(left, top, twipsToPixelsF(widthTwips_), twipsToPixelsF(heightTwips_)));
 }
 
 } // namespace lessons

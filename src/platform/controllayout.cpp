@@ -15,6 +15,14 @@ const TwipRect& layoutRect(const ControlSpec& spec, int largeFonts) {
     return largeFonts && spec.large ? *spec.large : spec.small;
 }
 
+QRect pixelRect(const ControlSpec& spec, int largeFonts) {
+    const TwipRect& twips = layoutRect(spec, largeFonts);
+    QRect pixels = pixelRect(twips);
+    if (spec.size == ControlSize::bitmapPixels)
+        pixels.setSize(QSize(standardPixels(twips.width), standardPixels(twips.height)));
+    return pixels;
+}
+
 QStringList applyLayout(QWidget* root, std::span<const ControlSpec> table, int largeFonts) {
     QStringList missing;
     for (const ControlSpec& spec : table) {
@@ -25,7 +33,7 @@ QStringList applyLayout(QWidget* root, std::span<const ControlSpec> table, int l
             continue;
         }
         control->setFont(programFont(spec.font.pointSize, spec.font.bold, spec.font.italic));
-        control->setGeometry(pixelRect(layoutRect(spec, largeFonts)));
+        control->setGeometry(pixelRect(spec, largeFonts));
     }
     return missing;
 }

@@ -42,16 +42,26 @@ struct FontSpec {
     bool italic = false;
 };
 
+// How a control's width and height convert to pixels.
+enum class ControlSize {
+    twips,       // at the screen's resolution, like the positions
+    bitmapPixels // a bitmap shown at its own size: pixels of the 96-dpi layout at any resolution
+};
+
 struct ControlSpec {
     const char* name; // object name; elements of control arrays are "root_opt_2"
     ControlKind kind;
     TwipRect small;
     std::optional<TwipRect> large = std::nullopt; // the large-font position; none: as small
     FontSpec font = {};
+    ControlSize size = ControlSize::twips;
 };
 
 // The pixel rectangle of a twip rectangle.
 QRect pixelRect(const TwipRect& twips);
+
+// The pixel rectangle of `spec` in the layout chosen by largeFonts.
+QRect pixelRect(const ControlSpec& spec, int largeFonts);
 
 // The rectangle of `spec` in the layout chosen by largeFonts (0 or 1).
 const TwipRect& layoutRect(const ControlSpec& spec, int largeFonts);

@@ -7,6 +7,7 @@ namespace shell {
 
 using platform::applyLayout;
 using platform::ControlKind;
+using platform::ControlSize;
 using platform::ControlSpec;
 using platform::FontSpec;
 using platform::layoutRect;

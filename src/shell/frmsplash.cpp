@@ -21,7 +21,13 @@ using Kind = ControlKind;
 
 // In large fonts the picture moves, and the version and the information box shift left.
 constexpr ControlSpec splashLayout[] = {
-    {"Image1", Kind::picture, {-30, -30, 7500, 5625}, TwipRect{720, 564, 7500, 5625}},
+    // At its own size, as a bitmap: in large fonts it stands in the middle of the window.
+    {"Image1",
+     Kind::picture,
+     {-30, -30, 7500, 5625},
+     TwipRect{720, 564, 7500, 5625},
+     {},
+     ControlSize::bitmapPixels},
     {"lblVersion",
      Kind::label,
      {1890, 3825, 3345, 420},

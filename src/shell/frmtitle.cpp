@@ -41,7 +41,8 @@ constexpr FontSpec nameFont{12, true, true};
 // Each lesson name is a face over its shadow; the large-font layout moves them only.
 // "Keyboard Basics" needs 131 pixels in its font: its boxes are 2025 twips wide, not 1935.
 constexpr ControlSpec titleLayout[] = {
-    {"Image1", Kind::picture, {-105, -45, 7680, 5775}},
+    // At its own size, as a bitmap: the large-font window and positions were made round it.
+    {"Image1", Kind::picture, {-105, -45, 7680, 5775}, std::nullopt, {}, ControlSize::bitmapPixels},
     {"Label7_0", Kind::label, {2970, 2415, 2655, 375}, TwipRect{2832, 1704, 2655, 375}, nameFont},
     {"Label7_1", Kind::label, {2970, 2445, 2655, 375}, TwipRect{2832, 1740, 2655, 375}, nameFont},
     {"Label3_0", Kind::label, {5505, 4005, 2025, 375}, TwipRect{3924, 3252, 2025, 375}, nameFont},

@@ -90,7 +90,7 @@ TEST_F(ChordTest, ControlsSitWhereTheLayoutPutsThemWithTheirFontsAndColours) {
     EXPECT_EQ(w.picChordKeys->geometry(), QRect(10, 12, 548, 118));
     EXPECT_FALSE(w.Picture2->isVisibleTo(&w));
     EXPECT_EQ(w.view_button->geometry(), QRect(436, 228, 99, 66));
-    EXPECT_EQ(w.root_opt[3]->geometry(), QRect(9, 75, 125, 17));
+    EXPECT_EQ(w.root_opt[3]->geometry(), QRect(9, 75, 125, 20));
     EXPECT_DOUBLE_EQ(w.ctext->font().pointSizeF(), 15.75);
     EXPECT_DOUBLE_EQ(w.lblMessage->font().pointSizeF(), 9.75);
     EXPECT_DOUBLE_EQ(w.Label2->font().pointSizeF(), 9);

@@ -59,7 +59,7 @@ std::vector<DarkRun> darkRunsInColumn(const QImage& image, double x) {
 
 // Pixel row of a staff height in twips; lines are painted through the middle of pixels.
 double row(int twips) {
-    return (twips + noteTutorStaff.originTop) / 15.0 + 0.5;
+    return platform::twipsToPixelsF(twips + noteTutorStaff.originTop) + 0.5;
 }
 
 // Where a note of staff step s belongs: on the lines and spaces of the staff, 90 twips apart.
@@ -77,8 +77,8 @@ TEST_F(StaffDisplayTest, AdvancingDrawsWalkRightAndWrapAfterThe73rd) {
     EXPECT_EQ(display.symbolLeft(), 1415);
     EXPECT_EQ(display.noteTop(), 973);
     EXPECT_EQ(display.symbolTop(), 973 + 510);
-    EXPECT_EQ(display.Image1->geometry(), QRect(1595 / 15, (973 + 300 + 7) / 15, 50, 110));
-    EXPECT_EQ(display.picsymbol->size(), QSize(20, 20));
+    EXPECT_EQ(display.Image1->geometry(), platform::twipsRect(1595, 973 + 300, 750, 1650));
+    EXPECT_EQ(display.picsymbol->size(), platform::twipsRect(0, 0, 300, 300).size());
 
     for (int draw = 2; draw <= 73; ++draw)
         display.drawNote(28, true, false);
@@ -183,7 +183,8 @@ TEST_F(StaffDisplayTest, LargeFontOffsetLowersTheNoteButNotTheSign) {
     large.lowerClefsForLargeFonts(125);
     large.drawNote(25, false, false);
     EXPECT_EQ(large.symbolTop(), 1151 + 510);
-    EXPECT_EQ(large.picsymbol->y() - smallSign.y(), 8); // 125 twips, to the pixel
+    // 125 twips, to the pixel
+    EXPECT_NEAR(large.picsymbol->y() - smallSign.y(), platform::twipsToPixelsF(125), 0.6);
 }
 
 TEST_F(StaffDisplayTest, KeysOutsideTheTableChangeNothing) {
@@ -244,11 +245,12 @@ TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
             staff.resetNotePosition();
             staff.drawNote(c.key, false, false);
             const QImage image = renderAtRatio(staff);
-            const double left = staff.noteLeft() / 15.0;
+            const double left = platform::twipsToPixelsF(staff.noteLeft());
+            const double unit = platform::twipsToPixelsF(15); // of the picture's design
 
             // Left of the head, inside the ledger lines' overhang, and clear of the stem.
             std::vector<double> ledgers;
-            for (const DarkRun& run : darkRunsInColumn(image, left + 10))
+            for (const DarkRun& run : darkRunsInColumn(image, left + 10 * unit))
                 if (!nearStaffLine(run.centre()))
                     ledgers.push_back(run.centre());
             ASSERT_EQ(ledgers.size(), c.ledgers.size());
@@ -256,7 +258,7 @@ TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
                 EXPECT_NEAR(ledgers[i], at(c.ledgers[i]), 0.6);
 
             // Through the middle of the head, the longest dark run is the head.
-            const std::vector<DarkRun> runs = darkRunsInColumn(image, left + 19);
+            const std::vector<DarkRun> runs = darkRunsInColumn(image, left + 19 * unit);
             ASSERT_FALSE(runs.empty());
             const DarkRun head = *std::max_element(
                 runs.begin(), runs.end(), [](auto& a, auto& b) { return a.length() < b.length(); });

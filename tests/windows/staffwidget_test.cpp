@@ -129,7 +129,14 @@ TEST(StaffWidget, ClefsStandInTheirBoxesOnTheirStaves) {
 
                 const QRectF ink = inkBox(*clef);
                 ASSERT_FALSE(ink.isEmpty());
-                const QRectF inside = QRectF(clef->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+                // A box between pixels ends at its rounded edge or at its twips, whichever is
+                // further out.
+                using platform::twipsToPixelsF;
+                const QRectF exact(twipsToPixelsF(box.left + c.layout.originLeft),
+                                   twipsToPixelsF(box.top + drop + c.layout.originTop),
+                                   twipsToPixelsF(box.width), twipsToPixelsF(box.height));
+                const QRectF inside =
+                    QRectF(clef->geometry()).united(exact).adjusted(0.5, 0.5, -0.5, -0.5);
                 EXPECT_TRUE(inside.contains(ink)) << ink.top() << " " << ink.bottom();
 
                 const auto& y = c.layout.staves[box.staff].y;
@@ -219,12 +226,14 @@ TEST(StaffWidget, GreatStaffNameLabelsAndFrame) {
 
     // Shape1's sides are three pixels wide, between the staves.
     const lessons::FrameBox& frame = lessons::greatStaffTab.frames[0];
+    using platform::twipsToPixelsF;
     const std::vector<DarkRun> row =
-        darkRuns(renderAtRatio(staff), (frame.top + frame.height / 2) / 15.0 + 0.5, false);
-    const std::optional<DarkRun> left = runAround(row, frame.left / 15.0 + 1.5);
-    const std::optional<DarkRun> right = runAround(row, (frame.left + frame.width) / 15.0 - 1.5);
+        darkRuns(renderAtRatio(staff), twipsToPixelsF(frame.top + frame.height / 2) + 0.5, false);
+    const std::optional<DarkRun> left = runAround(row, twipsToPixelsF(frame.left) + 1.5);
+    const std::optional<DarkRun> right =
+        runAround(row, twipsToPixelsF(frame.left + frame.width) - 1.5);
     ASSERT_TRUE(left && right);
-    EXPECT_NEAR(left->start, frame.left / 15.0, 0.5);
+    EXPECT_NEAR(left->start, twipsToPixelsF(frame.left), 0.5);
     EXPECT_NEAR(left->end - left->start, 3.0, 0.5);
-    EXPECT_NEAR(right->end, (frame.left + frame.width) / 15.0, 0.5);
+    EXPECT_NEAR(right->end, twipsToPixelsF(frame.left + frame.width), 0.5);
 }
