@@ -326,11 +326,14 @@ class PrivateJackServer {
         else
             unsetenv("JACK_DEFAULT_SERVER");
     }
-    // jackd's own message reaches the test's output when it fails to start.
+    // jackd's own message reaches the test's output when it fails to start. A server started
+    // so is stopped when this process ends, should it crash before the destructor runs.
     bool run(const char* command) {
         const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() /
                             "support" / "jack-server.sh";
-        return std::system((script.string() + " " + command + " " + name_).c_str()) == 0;
+        return std::system(
+                   (script.string() + " " + command + " " + name_ + " " + std::to_string(getpid()))
+                       .c_str()) == 0;
     }
 
   private:

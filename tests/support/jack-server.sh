@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops a JACK server with its dummy driver for the tests.
-# Usage: jack-server.sh start|stop [name]
+# Usage: jack-server.sh start|stop [name] [owner pid]
+# A server started with an owner's pid is stopped when that process ends, even by a crash.
 # Without a name: $KLAVORIN_TEST_JACK_SERVER followed by the id of the calling process (ctest
 # starts the fixture and each test itself, so two runs of one build tree never share a server),
 # else $JACK_DEFAULT_SERVER. Tests derive the same name (tests/jack/testjackserver.cpp).
@@ -18,8 +19,14 @@ pidfile=$dir/klavorin-jackd-$name.pid
 logfile=$dir/klavorin-jackd-$name.log
 export JACK_NO_AUDIO_RESERVATION=1
 
+# A wedged server (seen after a test process crashed) never answers jack_wait: bounded.
 running() {
-    [ "$(jack_wait -s "$name" -c 2>/dev/null)" = running ]
+    [ "$(timeout -k 1 5 jack_wait -s "$name" -c 2>/dev/null)" = running ]
+}
+
+# The server of this name was started by these scripts and its process is still there.
+alive() {
+    [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null
 }
 
 # Starts jackd in the background; true once it answers. Realtime scheduling, where the system
@@ -64,14 +71,19 @@ halt() {
 # entry and its segment /dev/shm/jack_<name>_0_0; JACK frees the entry only for a server of the
 # same name. The dead servers of Klavorin's tests and benchmarks are freed so.
 reclaim_dead() {
-    local own=$name segment
+    local own=$name segment names
+    # Entries whose segment is gone are found in JACK's table itself ("jack-<uid>:<name>:").
+    names=$(grep -a -o 'jack-[0-9]*:klavorin-[A-Za-z0-9-]*:' /dev/shm/jack-shm-registry \
+        2>/dev/null | cut -d: -f2)
     for segment in /dev/shm/jack_klavorin-*_0_0; do
         [ -e "$segment" ] || continue
-        name=${segment#/dev/shm/jack_}
-        name=${name%_0_0}
+        segment=${segment#/dev/shm/jack_}
+        names="$names ${segment%_0_0}"
+    done
+    for name in $(printf '%s\n' $names | sort -u); do
         pidfile=$dir/klavorin-jackd-$name.pid
         logfile=$dir/klavorin-jackd-$name.log
-        if ! running; then
+        if ! alive && ! running; then
             echo "reclaiming the entry of the dead JACK server $name" >&2
             launch 2>/dev/null && halt
             rm -f "$logfile" /dev/shm/jack_sem.*_"$name"_*
@@ -89,6 +101,11 @@ start)
     fi
     reclaim_dead
     launch || exit 1
+    owner=${3:-}
+    if [ -n "$owner" ]; then
+        setsid bash -c 'tail --pid="$1" -f /dev/null; "$2" stop "$3"' watchdog "$owner" "$0" \
+            "$name" >/dev/null 2>&1 </dev/null &
+    fi
     ;;
 stop)
     if ! halt; then
