@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -56,6 +58,14 @@ void PointerLine::setEnds(QPoint firstTwips, QPoint secondTwips) {
 void PointerLine::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The line stops where a label of the same parent begins, so it strikes through no text.
+    QRegion visible(rect());
+    if (parentWidget())
+        for (const QLabel* label :
+             parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->isVisibleTo(parentWidget()))
+                visible -= label->geometry().translated(-pos());
+    painter.setClipRegion(visible);
     painter.setPen(QPen(lineColour, pointerLinePixels, Qt::SolidLine, Qt::FlatCap));
     const QPointF offset = pos();
     painter.drawLine(pixels(first_) - offset, pixels(second_) - offset);

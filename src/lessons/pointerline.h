@@ -1,5 +1,5 @@
 // A red line, 2 pixels wide, from one point of its parent to another (in twips), drawn over
-// the parent's other children and letting the mouse through.
+// the parent's other children but stopping at its labels, and letting the mouse through.
 #pragma once
 
 #include <QPoint>

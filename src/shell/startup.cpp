@@ -4,6 +4,7 @@
 #include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
+#include "shell/pictures.h"
 #include "shell/product.h"
 #include "shell/programfont.h"
 
@@ -36,6 +37,8 @@ QString currentDateAndTime() {
 bool startUp(App& app) {
     // Texts without a font of their own take the program's, not the desktop's.
     QApplication::setFont(programFont());
+    // Windows without an icon of their own, message boxes and the help window, show the program's.
+    QApplication::setWindowIcon(applicationIcon());
     app.helpFile = app.programFolder + QLatin1Char('/') + QLatin1String(helpFileName);
     app.applicationTitle =
         QString::fromUtf8(productTitle) + QLatin1Char(' ') + QString::fromUtf8(versionText);

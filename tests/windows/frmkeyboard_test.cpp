@@ -350,6 +350,36 @@ TEST_F(KeyboardTest, ControlsSitAtTheirTwipsWithTheirFontsColoursAndTexts) {
     EXPECT_EQ(lineOctave2->secondEnd(), QPoint(7845, 4080));
 }
 
+TEST_F(KeyboardTest, PointerLinesStopAtTheTopicLabelsInBothLayouts) {
+    for (int largeFonts : {0, 1}) {
+        SCOPED_TRACE(largeFonts);
+        makeLessonApp(false);
+        app->state.largeFonts = largeFonts;
+        auto* w = qobject_cast<FrmKeyboard*>(app->lessonWindow(shell::keyboardCode));
+        ASSERT_NE(w, nullptr);
+        w->Form_Activate();
+        const QImage panel = testing_support::renderAtRatio(*w->SSPanel1);
+        int lineRed = 0;
+        for (int i = 0; i < lessons::labelledTopicCount; ++i) {
+            const QRect area = w->lblQuestionText[i]->geometry();
+            int red = 0;
+            for (int y = area.top() * 2; y < (area.bottom() + 1) * 2; ++y)
+                for (int x = area.left() * 2; x < (area.right() + 1) * 2; ++x) {
+                    const QColor c = panel.pixelColor(x, y);
+                    red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                }
+            EXPECT_EQ(red, 0) << w->lblQuestionText[i]->text().toStdString();
+        }
+        // The lines themselves still show.
+        for (int y = 0; y < panel.height(); ++y)
+            for (int x = 0; x < panel.width(); ++x) {
+                const QColor c = panel.pixelColor(x, y);
+                lineRed += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        EXPECT_GT(lineRed, 500);
+    }
+}
+
 TEST_F(KeyboardTest, LargeFontsShiftTheControlsOnceOnTheFirstActivation) {
     makeLessonApp(false);
     app->state.largeFonts = 1;

@@ -9,6 +9,7 @@
 #include "music/chords.h"
 
 #include <QFile>
+#include <QWidget>
 
 using testing_support::AppTest;
 using Event = testing_support::RecordingMidiOut::Event;
@@ -37,6 +38,7 @@ TEST_F(StartUpTest, NormalStartShowsTheMainWindowWithSoundOn) {
     EXPECT_TRUE(app->frmTitle().menus().item("mnu_standard")->isChecked());
     EXPECT_FALSE(app->frmTitle().menus().item("mnu_suzuki")->isChecked());
     EXPECT_TRUE(test.messageBoxes->boxes.empty());
+    EXPECT_FALSE(QWidget().windowIcon().isNull()); // a message box's or the help window's
     // Program 0 after the open, then the stored instrument (the piano on a first run).
     EXPECT_EQ(test.midiOut->messages(), (std::vector<std::uint32_t>{0xC0u, 0xC0u}));
 
