@@ -69,9 +69,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
 
     testing_support::TestPlatform test;
-    auto stamping = std::make_unique<StampingMidiOut>();
-    StampingMidiOut& out = *stamping;
-    test.platform.midiOut = std::move(stamping);
+    StampingMidiOut& out = installStampingMidiOut(test);
     shell::App app(test.platform);
     lessons::registerLessonWindows(app);
     music::buildChordTable(app.state.chordTables);

@@ -43,9 +43,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
 
     testing_support::TestPlatform test;
-    auto stamping = std::make_unique<StampingMidiOut>();
-    StampingMidiOut& out = *stamping;
-    test.platform.midiOut = std::move(stamping);
+    StampingMidiOut& out = installStampingMidiOut(test);
     const std::unique_ptr<shell::App> sounding = testing_support::makeSoundingApp(test);
     shell::App& app = *sounding;
 

@@ -6,10 +6,13 @@
 
 #include "sound/midipacking.h"
 
+#include "support/testplatform.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,4 +51,12 @@ inline Figures figures(std::vector<double> samples) {
         return samples[std::clamp<size_t>(rank, 1, samples.size()) - 1];
     };
     return {at(0.5), at(0.99)};
+}
+
+// Puts a stamping device in place of the test platform's MIDI output and returns it.
+inline StampingMidiOut& installStampingMidiOut(testing_support::TestPlatform& test) {
+    auto stamping = std::make_unique<StampingMidiOut>();
+    StampingMidiOut& out = *stamping;
+    test.platform.midiOut = std::move(stamping);
+    return out;
 }
