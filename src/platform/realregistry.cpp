@@ -41,6 +41,71 @@ std::optional<QString> settingsKey(const std::string& keyPath, const std::string
     return *group + QLatin1Char('/') + name;
 }
 
+int digitValue(QChar c, int base) {
+    const int value = c.isDigit() ? c.digitValue()
+                      : c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')
+                          ? c.toLower().unicode() - 'a' + 10
+                          : -1;
+    return value < base ? value : -1;
+}
+
+// The escape of the INI text at `i` (just past the backslash) as one character; `i` moves past it.
+QChar unescaped(const QString& text, qsizetype& i) {
+    if (i >= text.size())
+        return {};
+    int base = 0;
+    if (text[i] == QLatin1Char('x')) {
+        base = 16;
+        ++i;
+    } else if (digitValue(text[i], 8) >= 0) {
+        base = 8;
+    } else {
+        return text[i++];
+    }
+    char16_t value = 0;
+    for (int digit; i < text.size() && (digit = digitValue(text[i], base)) >= 0; ++i)
+        value = static_cast<char16_t>(value * base + digit);
+    return QChar(value);
+}
+
+// Whether a value of the INI text starts with "@Variant(" or "@DateTime(" once unescaped. Qt
+// decodes those with QDataStream, and a damaged one can ask for gigabytes; the program never
+// writes one (a text starting with '@' is stored as "@@...").
+bool holdsStreamedValue(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString ini = QString::fromUtf8(file.readAll());
+    for (QString line : ini.split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || line.startsWith(QLatin1Char(';')))
+            continue;
+        QString value; // unescaped; each element of a list starts after a mark '\1'
+        bool atStart = true;
+        for (qsizetype i = equals + 1; i < line.size();) {
+            const QChar c = line[i];
+            if (c == QLatin1Char(',') || c == QLatin1Char('"')) {
+                atStart = true;
+                ++i;
+                continue;
+            }
+            if (atStart && c.isSpace()) {
+                ++i;
+                continue;
+            }
+            if (atStart)
+                value += QChar(1);
+            atStart = false;
+            ++i;
+            value += c == QLatin1Char('\\') ? unescaped(line, i) : c;
+        }
+        if (value.contains(QStringLiteral("\1@Variant(")) ||
+            value.contains(QStringLiteral("\1@DateTime(")))
+            return true;
+    }
+    return false;
+}
+
 class QSettingsRegistry final : public SettingsRegistry {
   public:
     explicit QSettingsRegistry(QString filePath) : filePath_(std::move(filePath)) {}
@@ -74,6 +139,8 @@ QSettings& QSettingsRegistry::settings() {
         return *settings_;
     settings_ = makeSettings();
     openStatus_ = settings_->status();
+    if (openStatus_ == QSettings::NoError && holdsStreamedValue(settings_->fileName()))
+        openStatus_ = QSettings::FormatError;
     if (openStatus_ == QSettings::FormatError) {
         // Kept aside, not overwritten: the next save starts a good file beside it.
         const QString damaged = settings_->fileName();
