@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QStringList>
@@ -106,6 +107,21 @@ bool holdsStreamedValue(const QString& fileName) {
     return false;
 }
 
+// QSettings locks the file for each write with "<file>.lock". A run killed between making that
+// file and writing its owner into it leaves it empty, and Qt then waits for it to age 30 s
+// before every write. With one instance of the program, an empty lock is such a leftover.
+void removeAbandonedLock(const QString& fileName) {
+    QLockFile lock(fileName + QStringLiteral(".lock"));
+    if (lock.tryLock(0)) {
+        lock.unlock(); // none, or one whose owner is gone: Qt took it over
+        return;
+    }
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.error() == QLockFile::LockFailedError && !lock.getLockInfo(&pid, &host, &application))
+        lock.removeStaleLockFile();
+}
+
 class QSettingsRegistry final : public SettingsRegistry {
   public:
     explicit QSettingsRegistry(QString filePath) : filePath_(std::move(filePath)) {}
@@ -139,6 +155,7 @@ QSettings& QSettingsRegistry::settings() {
         return *settings_;
     settings_ = makeSettings();
     openStatus_ = settings_->status();
+    removeAbandonedLock(settings_->fileName());
     if (openStatus_ == QSettings::NoError && holdsStreamedValue(settings_->fileName()))
         openStatus_ = QSettings::FormatError;
     if (openStatus_ == QSettings::FormatError) {

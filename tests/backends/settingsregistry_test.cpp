@@ -155,3 +155,15 @@ TEST_F(SettingsRegistryTest, StreamedValuesMakeTheFileDamagedButEscapedTextsDoNo
             << row.value.constData();
     }
 }
+
+// A run killed while locking for a write leaves an empty lock file, which Qt honours for 30 s.
+TEST_F(SettingsRegistryTest, AnEmptyLockLeftByAKilledRunIsRemovedAtTheFirstAccess) {
+    const std::string file = path();
+    const QString lock = QString::fromStdString(file) + ".lock";
+    QFile(lock).open(QIODevice::WriteOnly);
+    auto registry = makeSettingsRegistry(file);
+    EXPECT_EQ(registry->readValue(key, "midiout"), "ERROR");
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_EQ(registry->writeValue(key, "midiout", "Port A"), registryOk);
+    EXPECT_EQ(registry->readValue(key, "midiout"), "Port A");
+}
