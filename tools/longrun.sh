@@ -34,13 +34,13 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 grep '^ready' "$work/host.log" || { cat "$work/host.err"; exit 1; }
-echo "audio ports of the synthesiser on the server: $(jack_lsp -c | grep -c -i 'fluidsynth')"
+echo "audio ports of the synthesiser on the server: $(jack_lsp | grep -c '^Klavorin Synthesiser:')"
 
 # One note a second (48 000 frames), held half a second, wired to Klavorin's own input port;
 # a monitor on the same output counts what was sent.
 jack_midiseq klvseq 48000 0 60 24000 >/dev/null 2>&1 &
 pids+=("$!")
-jack_midi_dump klvdump >"$work/sent.log" 2>/dev/null &
+stdbuf -oL jack_midi_dump klvdump >"$work/sent.log" 2>/dev/null & # killed, it keeps no buffer
 pids+=("$!")
 
 for _ in $(seq 50); do

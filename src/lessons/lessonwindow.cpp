@@ -43,9 +43,6 @@ void LessonWindow::Form_Unload() {
     // Left by its close box: the input goes with it, whether or not a deactivation follows.
     sound::closeMidiInput(app_.sound);
     stopForClose();
-    // The window stops listening now: its deactivation may never come, as the main menu takes
-    // over from a hidden window.
-    sound::closeMidiInput(app_.sound);
     Form_QueryUnload();
     if (waitDepth_ > 0) {
         // A handler of ours waits in a nested event loop: unload once it is over.

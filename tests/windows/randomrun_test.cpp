@@ -99,7 +99,11 @@ class RandomRun : public testing_support::LessonTest {
         for (eventNumber_ = 0; eventNumber_ < events; ++eventNumber_) {
             // The program's own draws come from the run's generator as well.
             test.random->values = {uniform(), uniform(), uniform(), uniform()};
+            const std::size_t noted = trail_.size();
+            const QString last = trail_.empty() ? QString() : trail_.back();
             step();
+            if (trail_.size() == noted && (trail_.empty() || trail_.back() == last))
+                note(QStringLiteral("nothing to do"));
             settle();
             checkInvariants();
             if (HasFailure())
@@ -412,6 +416,11 @@ class RandomRun : public testing_support::LessonTest {
                                 lessons::PianoKeyboard::isKeyIndex(key))
                         << "highlighted key " << key;
                 }
+        if (auto* tutor =
+                qobject_cast<lessons::FrmNoteTutor*>(app->loadedLessonWindow(shell::noteTutorCode));
+            tutor && !tutor->isVisible() && !ended) { // Exit ends the process at once
+            ASSERT_FALSE(tutor->recording()) << "TEST.DAT open while the Note Tutor is not shown";
+        }
         const bool inLesson = shown == 1 && !(app->titleLoaded() && app->frmTitle().isVisible());
         if (ended || !inLesson) {
             ASSERT_TRUE(sounding_.empty())
