@@ -8,7 +8,7 @@ set -eu
 minutes=${1:-30}
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
-cmake --build --preset default --target klavorin_longrun klavorin >/dev/null
+cmake --build --preset default --target klavorin_longrun klavorin_longrun_keyboard >/dev/null
 
 work=$(mktemp -d)
 export JACK_DEFAULT_SERVER=klavorin-longrun-$$
@@ -36,34 +36,25 @@ done
 grep '^ready' "$work/host.log" || { cat "$work/host.err"; exit 1; }
 echo "audio ports of the synthesiser on the server: $(jack_lsp | grep -c '^Klavorin Synthesiser:')"
 
-# One note a second (48 000 frames), held half a second, wired to Klavorin's own input port;
-# a monitor on the same output counts what was sent.
-jack_midiseq klvseq 48000 0 60 24000 >/dev/null 2>&1 &
-pids+=("$!")
-stdbuf -oL jack_midi_dump klvdump >"$work/sent.log" 2>/dev/null & # killed, it keeps no buffer
-pids+=("$!")
-
-for _ in $(seq 50); do
-    jack_lsp | grep -q '^klvseq:out' && jack_lsp | grep -q '^klvdump:input' && break
-    sleep 0.1
-done
+# The external keyboard: a JACK client of its own playing a note a second into Klavorin's own
+# input port, as a patch bay would wire it.
 own=$(jack_lsp | grep 'Klavorin Input$' | head -1)
-jack_connect klvseq:out "$own"
-jack_connect klvseq:out klvdump:input
+build/default/bench/longrun/klavorin_longrun_keyboard "$own" >"$work/keyboard.log" 2>&1 &
+keyboard=$!
+pids+=("$keyboard")
 
 sleep $((minutes * 60))
-kill "${pids[1]}" # the sequencer stops; what it sent has a second to arrive
-sleep 2
+kill -TERM "$keyboard" # it stops and says how many it sent; they have a second to arrive
+wait "$keyboard" || true
+sleep 1
 touch "$work/stop"
 status=0
 wait "$host" || status=$?
-kill "${pids[2]}" 2>/dev/null || true
-sleep 0.5
 
 cat "$work/host.log"
-sent=$(grep -c ' 90 3c ' "$work/sent.log" || true)
+sent=$(sed -n 's/^sent=//p' "$work/keyboard.log")
 end=$(grep '^end' "$work/host.log" || true)
 heard=$(sed -n 's/.* note_ons=\([0-9]*\).*/\1/p' <<<"$end")
 growth=$(sed -n 's/.*growth_after_60s_kB=\(-\?[0-9]*\).*/\1/p' <<<"$end")
 echo "notes sent=$sent heard=${heard:-none} memory growth after the first minute=${growth:-?} kB exit=$status"
-[ "$status" -eq 0 ] && [ -n "$end" ] && [ "$heard" = "$sent" ] && [ "$sent" -gt 0 ] && [ "$growth" -lt 1024 ]
+[ "$status" -eq 0 ] && [ -n "$end" ] && [ "$heard" = "$sent" ] && [ "${sent:-0}" -gt 0 ] && [ "$growth" -lt 1024 ]
