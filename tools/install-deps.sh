@@ -10,6 +10,7 @@ packages=(
     googletest libgtest-dev libgmock-dev
     xvfb x11-utils imagemagick clang-format
     librsvg2-bin desktop-file-utils appstream file dpkg-dev
+    clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

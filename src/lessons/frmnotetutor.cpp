@@ -333,7 +333,8 @@ bool FrmNoteTutor::playAndShowNote(int note) {
 }
 
 void FrmNoteTutor::leavingWindow() {
-    stopPlayback();
+    // Hidden first, the window hands the activation to no window: its deactivation never runs.
+    Form_Deactivate();
 }
 
 void FrmNoteTutor::mnu_title_Click() {

@@ -87,7 +87,7 @@ void paintThreeOctaves(QPainter& p, const QRectF& target) {
         p.drawRect(key);
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
-        const QString letter(QLatin1Char(whiteLetters[std::size_t(i % 7)]));
+        const QString letter{QLatin1Char(whiteLetters[std::size_t(i % 7)])};
         QPainterPath path;
         path.addText(key.center().x() - letterMetrics.horizontalAdvance(letter) / 2, letterBaseline,
                      letterFont, letter);

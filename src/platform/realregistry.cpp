@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QStringList>
@@ -41,6 +42,86 @@ std::optional<QString> settingsKey(const std::string& keyPath, const std::string
     return *group + QLatin1Char('/') + name;
 }
 
+int digitValue(QChar c, int base) {
+    const int value = c.isDigit() ? c.digitValue()
+                      : c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')
+                          ? c.toLower().unicode() - 'a' + 10
+                          : -1;
+    return value < base ? value : -1;
+}
+
+// The escape of the INI text at `i` (just past the backslash) as one character; `i` moves past it.
+QChar unescaped(const QString& text, qsizetype& i) {
+    if (i >= text.size())
+        return {};
+    int base = 0;
+    if (text[i] == QLatin1Char('x')) {
+        base = 16;
+        ++i;
+    } else if (digitValue(text[i], 8) >= 0) {
+        base = 8;
+    } else {
+        return text[i++];
+    }
+    char16_t value = 0;
+    for (int digit; i < text.size() && (digit = digitValue(text[i], base)) >= 0; ++i)
+        value = static_cast<char16_t>(value * base + digit);
+    return QChar(value);
+}
+
+// Whether a value of the INI text starts with "@Variant(" or "@DateTime(" once unescaped. Qt
+// decodes those with QDataStream, and a damaged one can ask for gigabytes; the program never
+// writes one (a text starting with '@' is stored as "@@...").
+bool holdsStreamedValue(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString ini = QString::fromUtf8(file.readAll());
+    for (QString line : ini.split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || line.startsWith(QLatin1Char(';')))
+            continue;
+        QString value; // unescaped; each element of a list starts after a mark '\1'
+        bool atStart = true;
+        for (qsizetype i = equals + 1; i < line.size();) {
+            const QChar c = line[i];
+            if (c == QLatin1Char(',') || c == QLatin1Char('"')) {
+                atStart = true;
+                ++i;
+                continue;
+            }
+            if (atStart && c.isSpace()) {
+                ++i;
+                continue;
+            }
+            if (atStart)
+                value += QChar(1);
+            atStart = false;
+            ++i;
+            value += c == QLatin1Char('\\') ? unescaped(line, i) : c;
+        }
+        if (value.contains(QStringLiteral("\1@Variant(")) ||
+            value.contains(QStringLiteral("\1@DateTime(")))
+            return true;
+    }
+    return false;
+}
+
+// QSettings locks the file for each write with "<file>.lock". A run killed between making that
+// file and writing its owner into it leaves it empty, and Qt then waits for it to age 30 s
+// before every write. With one instance of the program, an empty lock is such a leftover.
+void removeAbandonedLock(const QString& fileName) {
+    QLockFile lock(fileName + QStringLiteral(".lock"));
+    if (lock.tryLock(0)) {
+        lock.unlock(); // none, or one whose owner is gone: Qt took it over
+        return;
+    }
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.error() == QLockFile::LockFailedError && !lock.getLockInfo(&pid, &host, &application))
+        lock.removeStaleLockFile();
+}
+
 class QSettingsRegistry final : public SettingsRegistry {
   public:
     explicit QSettingsRegistry(QString filePath) : filePath_(std::move(filePath)) {}
@@ -74,6 +155,9 @@ QSettings& QSettingsRegistry::settings() {
         return *settings_;
     settings_ = makeSettings();
     openStatus_ = settings_->status();
+    removeAbandonedLock(settings_->fileName());
+    if (openStatus_ == QSettings::NoError && holdsStreamedValue(settings_->fileName()))
+        openStatus_ = QSettings::FormatError;
     if (openStatus_ == QSettings::FormatError) {
         // Kept aside, not overwritten: the next save starts a good file beside it.
         const QString damaged = settings_->fileName();

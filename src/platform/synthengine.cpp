@@ -11,11 +11,14 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -108,11 +111,21 @@ std::string SynthEngine::findSoundFont() {
     return {};
 }
 
+bool SynthEngine::isSoundFontFile(const std::string& path) {
+    // Read here rather than by fluid_is_soundfont, which leaks on every other RIFF file.
+    if (path.empty() || !isFile(path))
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, 12> header{};
+    if (!file.read(header.data(), header.size()))
+        return false;
+    const std::string_view riff(header.data(), 4), form(header.data() + 8, 4);
+    return riff == "RIFF" && form == "sfbk";
+}
+
 std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPath) {
     routeLibraryMessages();
-    // The header check keeps other files away from FluidSynth's DLS loader, which logs loudly.
-    if (soundFontPath.empty() || !isFile(soundFontPath) ||
-        !fluid_is_soundfont(soundFontPath.c_str())) {
+    if (!isSoundFontFile(soundFontPath)) {
         qCDebug(lcSynth, "no SoundFont at \"%s\"", soundFontPath.c_str());
         return nullptr;
     }

@@ -19,6 +19,9 @@ class SynthEngine {
   public:
     // KLAVORIN_SOUNDFONT when set, else the first General MIDI SoundFont installed; empty if none.
     static std::string findSoundFont();
+    // The check made before FluidSynth's loader sees a file: a regular file with the RIFF
+    // header of a SoundFont. Keeps other files away from its DLS loader, which logs loudly.
+    static bool isSoundFontFile(const std::string& path);
     // Null when the file is missing or is not a SoundFont that loads.
     static std::unique_ptr<SynthEngine> create(const std::string& soundFontPath);
 

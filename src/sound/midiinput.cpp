@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 
+#include <utility>
+
 namespace sound {
 
 namespace {
@@ -105,6 +107,13 @@ void MidiInput::closeMidiInput() {
     listening_ = false;
     device_.close(handle_);
     handle_ = 0;
+    // Their note-offs can no longer come: the keys held down are let go here, or they would
+    // sound on with no window listening.
+    const std::set<int> held = std::exchange(keysDown_, {});
+    const auto release = target_.release;
+    if (release)
+        for (int key : held)
+            release(key);
 }
 
 void MidiInput::reportOpenFailure(int rc) {
@@ -138,8 +147,12 @@ void MidiInput::deliverPending() {
         // Only the input open now plays.
         if (listening_ && next.session == session_) {
             // A copy: the handler may wait, and an open meanwhile replaces the target.
-            const auto handler =
-                next.event.action == KeyAction::press ? target_.press : target_.release;
+            const bool press = next.event.action == KeyAction::press;
+            const auto handler = press ? target_.press : target_.release;
+            if (press)
+                keysDown_.insert(next.event.key);
+            else
+                keysDown_.erase(next.event.key);
             if (handler)
                 handler(next.event.key);
         }

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 
 namespace sound {
 
@@ -65,6 +66,7 @@ class MidiInput : public QObject {
     platform::MidiInHandle handle_ = 0;
     int session_ = 0; // counts the opens; messages of an earlier one are dropped
     bool listening_ = false;
+    std::set<int> keysDown_; // pressed through the input open now, not yet released
 
     std::mutex mutex_; // guards the queue, filled on the backend's thread
     std::deque<Pending> queue_;

@@ -128,3 +128,42 @@ TEST_F(SettingsRegistryTest, DamagedFileReadsAsAbsentAndIsKeptAsideAtTheFirstAcc
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);
 }
+
+// Qt decodes "@Variant(...)" with QDataStream, and a damaged one can ask for gigabytes.
+TEST_F(SettingsRegistryTest, StreamedValuesMakeTheFileDamagedButEscapedTextsDoNot) {
+    const QByteArray huge = "@Variant(\\0\\0\\0\\v`x4\\0-\\0\\SSSSSSSSSSSSSSSSSSSSSSSS0\\x5)";
+    struct Row {
+        QByteArray value;
+        bool damaged;
+    };
+    for (const Row& row :
+         {Row{huge, true}, Row{"\\x40" + huge.mid(1), true}, Row{"\"" + huge + "\"", true},
+          Row{"a, " + huge, true}, Row{"@DateTime(\\0\\0\\0\\x10)", true}, Row{"@" + huge, false},
+          Row{"Port " + huge, false}}) {
+        const std::string file = path();
+        QFile::remove(QString::fromStdString(file) + ".damaged");
+        {
+            QFile f(QString::fromStdString(file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[SOFTWARE]\nZentrova%20Inc.\\Klavorin\\midiout=" + row.value +
+                    "\nZentrova%20Inc.\\Klavorin\\midiin=In\n");
+        }
+        auto registry = makeSettingsRegistry(file);
+        EXPECT_EQ(registry->readValue(key, "midiin"), row.damaged ? "ERROR" : "In")
+            << row.value.constData();
+        EXPECT_EQ(QFile::exists(QString::fromStdString(file) + ".damaged"), row.damaged)
+            << row.value.constData();
+    }
+}
+
+// A run killed while locking for a write leaves an empty lock file, which Qt honours for 30 s.
+TEST_F(SettingsRegistryTest, AnEmptyLockLeftByAKilledRunIsRemovedAtTheFirstAccess) {
+    const std::string file = path();
+    const QString lock = QString::fromStdString(file) + ".lock";
+    QFile(lock).open(QIODevice::WriteOnly);
+    auto registry = makeSettingsRegistry(file);
+    EXPECT_EQ(registry->readValue(key, "midiout"), "ERROR");
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_EQ(registry->writeValue(key, "midiout", "Port A"), registryOk);
+    EXPECT_EQ(registry->readValue(key, "midiout"), "Port A");
+}

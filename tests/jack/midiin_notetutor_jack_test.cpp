@@ -126,6 +126,30 @@ TEST_F(NoteTutorOverJack, NoteSentToKlavorinsOwnPortComesBack) {
     EXPECT_TRUE(playAndHearBack());
 }
 
+// A burst of 100,000 messages into the own port, most of them controller moves, while the Note
+// Tutor listens: nothing is reported, and the next note still comes back.
+TEST_F(NoteTutorOverJack, ABurstOfAHundredThousandMessagesLeavesItPlaying) {
+    std::set<std::string> own = ownInputPorts(player.client());
+    std::erase_if(own, [&](const std::string& p) { return ownBefore.count(p) != 0; });
+    ASSERT_EQ(own.size(), 1u);
+    ASSERT_TRUE(player.connectTo(*own.begin()));
+    app->frmSetup().InList->setCurrentIndex(entryOf(app->frmSetup().InList, other.sendPortName()));
+    playKeyboard();
+    QTest::qWait(100);
+    for (int i = 0; i < 100000; ++i) {
+        const auto note = static_cast<std::uint8_t>(40 + i % 13); // never 60, heard back below
+        if (i % 100 == 0)
+            player.send({0x90, note, 0x50});
+        else if (i % 100 == 50)
+            player.send({0x80, note, 0x40});
+        else
+            player.send({0xB0, 0x01, static_cast<std::uint8_t>(i % 128)});
+    }
+    QTest::qWait(1000); // the burst goes out over the next cycles
+    EXPECT_TRUE(test.messageBoxes->boxes.empty());
+    EXPECT_TRUE(playAndHearBack());
+}
+
 TEST_F(NoteTutorOverJack, MapperListensToWhatIsPluggedInWhenTheWindowOpens) {
     app->frmSetup().InList->setCurrentIndex(0);
     playKeyboard();

@@ -1,4 +1,7 @@
-// A recording survives a kill: every note played before SIGKILL is in TEST.DAT.
+// A recording survives a kill: every note played before SIGKILL is in TEST.DAT, and the next run
+// plays them back.
+#include "sound/recording.h"
+
 #include <QByteArrayList>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,4 +51,11 @@ TEST(RecordingProcess, EveryNotePlayedBeforeAKillIsInTheFile) {
     ASSERT_TRUE(recorded.startsWith(expected)) << recorded.left(200).constData();
     const QByteArray rest = recorded.mid(expected.size());
     EXPECT_LE(rest.count('\n'), 1) << rest.constData();
+
+    // The next run plays the recording back, the played notes first.
+    sound::OpenedRecording reopened = sound::openRecordingForPlayback(file.fileName());
+    ASSERT_TRUE(reopened.file) << reopened.error;
+    sound::RecordingReader reader(*reopened.file);
+    for (const QByteArray& note : played)
+        ASSERT_EQ(reader.nextNote(), note.trimmed().toInt());
 }

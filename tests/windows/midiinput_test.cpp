@@ -304,3 +304,26 @@ TEST_F(MidiInputTest, NameThatNoteGetsTheKeysWhileItIsActive) {
     play({msg(0x90, 60, 0)});
     EXPECT_EQ(sent(), (Messages{on(60), off(60)}));
 }
+
+// A key still held when the window stops listening would sound on: its note ends at the close,
+// once, and a key already let go is not let go again.
+TEST_F(MidiInputTest, KeysHeldWhenTheInputClosesAreLetGo) {
+    FrmNoteTutor& window = tutor();
+    play({on(60), on(64), off(64)});
+    test.midiOut->clear();
+    sound::closeMidiInput(app->sound);
+    EXPECT_EQ(sent(), (Messages{off(60)}));
+    test.midiOut->clear();
+    window.Form_Activate();
+    sound::closeMidiInput(app->sound);
+    EXPECT_EQ(sent(), Messages{});
+}
+
+TEST_F(MidiInputTest, TheCloseBoxStopsTheInputAndEndsTheNotesOfHeldKeys) {
+    FrmNoteTutor& window = tutor();
+    play({on(60)});
+    test.midiOut->clear();
+    window.close();
+    EXPECT_FALSE(test.midiIn->isOpen());
+    EXPECT_EQ(sent(), (Messages{off(60)}));
+}

@@ -214,6 +214,21 @@ TEST_F(NoteTutorRecordingTest, DeactivationClosesTheRecordingAndEnablesBothItems
     EXPECT_EQ(recorded(), QByteArray(" 60,999\r\n"));
 }
 
+// Hidden before the next window shows, the window gets no deactivation of its own.
+TEST_F(NoteTutorRecordingTest, LeavingByTheViewMenuClosesTheRecording) {
+    for (const bool toMainMenu : {true, false}) {
+        SCOPED_TRACE(toMainMenu ? "main menu" : "Name That Note");
+        FrmNoteTutor& w = tutor();
+        w.show();
+        w.mnu_record_Click();
+        click(w, 24);
+        toMainMenu ? w.mnu_title_Click() : w.mnu_name_note_Click();
+        EXPECT_FALSE(w.recording());
+        EXPECT_EQ(items(w), Items(true, true));
+        app.reset();
+    }
+}
+
 // Leaving, closing or exiting while the demo plays: no further note starts and none is left
 // sounding.
 TEST_F(NoteTutorRecordingTest, LeavingClosingOrExitingStopsThePlayingAtOnce) {
