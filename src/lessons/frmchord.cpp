@@ -41,7 +41,7 @@ constexpr shell::TwipRect chordKeysLarge{chordKeysSmall.left + 850, chordKeysSma
                                          chordKeysSmall.width - 1700, chordKeysSmall.height};
 
 // Inside the frames, positions are in the frame.
-constexpr shell::ControlSpec chordLayout[] = {
+constexpr shell::ControlEntry chordLayout[] = {
     {"picChordKeys", ControlKind::picture, chordKeysSmall, chordKeysLarge},
     {"Picture2", ControlKind::picture, {1170, 4200, 2625, 645}},
     {"ctext", ControlKind::label, {150, 2160, 8205, 525}, std::nullopt, {15.75}},
@@ -89,7 +89,7 @@ QFrame* makeFrame(const char* name, QWidget* parent) {
 
 } // namespace
 
-std::span<const shell::ControlSpec> FrmChord::layout() {
+std::span<const shell::ControlEntry> FrmChord::layout() {
     return chordLayout;
 }
 

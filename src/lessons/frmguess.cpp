@@ -24,7 +24,7 @@ using shell::ControlKind;
 constexpr int clientWidth = 4800;
 constexpr int clientHeight = 2580;
 
-constexpr shell::ControlSpec controls[] = {
+constexpr shell::ControlEntry controls[] = {
     {"chkTimerOn", ControlKind::checkBox, {240, 240, 2520, 315}},
     {"GuessTime", ControlKind::textBox, {240, 720, 1080, 345}},
     {"Label1", ControlKind::label, {1440, 750, 1200, 285}},

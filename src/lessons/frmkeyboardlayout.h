@@ -12,7 +12,7 @@ namespace lessons {
 
 // tabKeyboard and the controls on its three tabs; the tabs' controls are in the coordinates of
 // the tab control, those of the Keyboard tab's panel in the panel's.
-std::span<const shell::ControlSpec> keyboardBasicsControls();
+std::span<const shell::ControlEntry> keyboardBasicsControls();
 
 // The client area, just round the tab control.
 inline constexpr int keyboardBasicsWidth = 9420;

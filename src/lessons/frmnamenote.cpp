@@ -66,7 +66,7 @@ constexpr shell::FontSpec scoreFont{10, true};
 constexpr shell::TwipRect scoreCaptionRect{90, 45, tileWidth - 180, 510};
 constexpr shell::TwipRect scoreRect{360, 600, tileWidth - 720, scoreHeight - 690};
 
-constexpr shell::ControlSpec controls[] = {
+constexpr shell::ControlEntry controls[] = {
     {"help_button", ControlKind::button, {margin, topRowTop, 1290, topRowHeight}},
     {"New_Note_Button",
      ControlKind::button,

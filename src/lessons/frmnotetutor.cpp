@@ -55,7 +55,7 @@ constexpr int clientHeight = panelTop + panelHeight;
 constexpr shell::FontSpec verdictFont{9, true};
 constexpr shell::FontSpec noteNameFont{18, true};
 
-constexpr shell::ControlSpec controls[] = {
+constexpr shell::ControlEntry controls[] = {
     {"staff", ControlKind::custom, {0, 0, 7800, staffHeight}},
     {"modeBox", ControlKind::frame, {columnLeft, 150, columnWidth, 1050}},
     {"KeyMode_0", ControlKind::option, {180, 330, columnWidth - 240, 300}},

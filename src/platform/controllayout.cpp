@@ -11,29 +11,29 @@ QRect pixelRect(const TwipRect& twips) {
     return twipsRect(twips.left, twips.top, twips.width, twips.height);
 }
 
-const TwipRect& layoutRect(const ControlSpec& spec, int largeFonts) {
-    return largeFonts && spec.large ? *spec.large : spec.small;
+const TwipRect& layoutRect(const ControlEntry& entry, int largeFonts) {
+    return largeFonts && entry.large ? *entry.large : entry.small;
 }
 
-QRect pixelRect(const ControlSpec& spec, int largeFonts) {
-    const TwipRect& twips = layoutRect(spec, largeFonts);
+QRect pixelRect(const ControlEntry& entry, int largeFonts) {
+    const TwipRect& twips = layoutRect(entry, largeFonts);
     QRect pixels = pixelRect(twips);
-    if (spec.size == ControlSize::bitmapPixels)
+    if (entry.size == ControlSize::bitmapPixels)
         pixels.setSize(QSize(standardPixels(twips.width), standardPixels(twips.height)));
     return pixels;
 }
 
-QStringList applyLayout(QWidget* root, std::span<const ControlSpec> table, int largeFonts) {
+QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, int largeFonts) {
     QStringList missing;
-    for (const ControlSpec& spec : table) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const ControlEntry& entry : table) {
+        const QString name = QString::fromLatin1(entry.name);
         QWidget* control = root->objectName() == name ? root : root->findChild<QWidget*>(name);
         if (!control) {
             missing << name;
             continue;
         }
-        control->setFont(programFont(spec.font.pointSize, spec.font.bold, spec.font.italic));
-        control->setGeometry(pixelRect(spec, largeFonts));
+        control->setFont(programFont(entry.font.pointSize, entry.font.bold, entry.font.italic));
+        control->setGeometry(pixelRect(entry, largeFonts));
     }
     return missing;
 }

@@ -48,7 +48,7 @@ enum class ControlSize {
     bitmapPixels // a bitmap shown at its own size: pixels of the 96-dpi layout at any resolution
 };
 
-struct ControlSpec {
+struct ControlEntry {
     const char* name; // object name; elements of control arrays are "root_opt_2"
     ControlKind kind;
     TwipRect small;
@@ -60,14 +60,14 @@ struct ControlSpec {
 // The pixel rectangle of a twip rectangle.
 QRect pixelRect(const TwipRect& twips);
 
-// The pixel rectangle of `spec` in the layout chosen by largeFonts.
-QRect pixelRect(const ControlSpec& spec, int largeFonts);
+// The pixel rectangle of `entry` in the layout chosen by largeFonts.
+QRect pixelRect(const ControlEntry& entry, int largeFonts);
 
-// The rectangle of `spec` in the layout chosen by largeFonts (0 or 1).
-const TwipRect& layoutRect(const ControlSpec& spec, int largeFonts);
+// The rectangle of `entry` in the layout chosen by largeFonts (0 or 1).
+const TwipRect& layoutRect(const ControlEntry& entry, int largeFonts);
 
 // Gives every control of `table` found under `root` (by object name) its rectangle in its
 // parent and its font. Returns the names of the table's controls not found.
-QStringList applyLayout(QWidget* root, std::span<const ControlSpec> table, int largeFonts);
+QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, int largeFonts);
 
 } // namespace platform

@@ -6,9 +6,9 @@
 namespace shell {
 
 using platform::applyLayout;
+using platform::ControlEntry;
 using platform::ControlKind;
 using platform::ControlSize;
-using platform::ControlSpec;
 using platform::FontSpec;
 using platform::layoutRect;
 using platform::pixelRect;

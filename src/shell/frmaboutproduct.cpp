@@ -31,7 +31,7 @@ const QString sysInfoProgram = QStringLiteral("MSINFO32.EXE");
 
 using Kind = ControlKind;
 
-constexpr ControlSpec aboutLayout[] = {
+constexpr ControlEntry aboutLayout[] = {
     {"Image1", Kind::picture, {300, 300, 960, 960}},
     {"lblProductTitle", Kind::label, {1500, 330, 3930, 480}, std::nullopt, {14, true}},
     {"lblVersionInfo", Kind::label, {1500, 840, 3930, 300}, std::nullopt, {10}},

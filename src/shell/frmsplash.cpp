@@ -20,7 +20,7 @@ namespace {
 using Kind = ControlKind;
 
 // In large fonts the picture moves, and the version and the information box shift left.
-constexpr ControlSpec splashLayout[] = {
+constexpr ControlEntry splashLayout[] = {
     // At its own size, as a bitmap: in large fonts it stands in the middle of the window.
     {"Image1",
      Kind::picture,

@@ -40,7 +40,7 @@ constexpr FontSpec nameFont{12, true, true};
 
 // Each lesson name is a face over its shadow; the large-font layout moves them only.
 // "Keyboard Basics" needs 131 pixels in its font: its boxes are 2025 twips wide, not 1935.
-constexpr ControlSpec titleLayout[] = {
+constexpr ControlEntry titleLayout[] = {
     // At its own size, as a bitmap: the large-font window and positions were made round it.
     {"Image1", Kind::picture, {-105, -45, 7680, 5775}, std::nullopt, {}, ControlSize::bitmapPixels},
     {"Label7_0", Kind::label, {2970, 2415, 2655, 375}, TwipRect{2832, 1704, 2655, 375}, nameFont},

@@ -25,7 +25,7 @@ namespace {
 using Kind = platform::ControlKind;
 
 // Top to bottom; the scroll bar's rectangle is inside its panel.
-constexpr platform::ControlSpec setupLayout[] = {
+constexpr platform::ControlEntry setupLayout[] = {
     {"Label2", Kind::label, {645, 375, 1830, 255}},
     {"Label3", Kind::label, {645, 585, 2970, 255}},
     {"OutList", Kind::comboBox, {645, 840, 2970, 315}},
