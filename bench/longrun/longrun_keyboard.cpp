@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     using namespace std::chrono_literals;
+    std::this_thread::sleep_for(200ms); // the connection takes effect in the next cycles
     long sent = 0;
     auto next = std::chrono::steady_clock::now();
     while (!stopRequested) {
