@@ -11,7 +11,6 @@
 
 #include "music/notetable.h"
 #include "platform/realbackends.h"
-#include "platform/serialisedmidiout.h"
 #include "platform/synthengine.h"
 
 #include <QApplication>
@@ -170,8 +169,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start(); // before the output: it starts the synthesiser as it is made
         auto test = realPlatform(false);
-        auto output = std::make_unique<FirstNoteOut>(
-            platform::makeSerialisedMidiOut(platform::makeRealMidiOut()), t);
+        auto output = std::make_unique<FirstNoteOut>(platform::makeRealMidiOut(), t);
         FirstNoteOut& firstNote = *output;
         auto clock = std::make_unique<WaitMeasuringClock>();
         WaitMeasuringClock& waits = *clock;

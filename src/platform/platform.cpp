@@ -1,13 +1,12 @@
 // Assembles the real platform.
 #include "platform/platform.h"
 #include "platform/realbackends.h"
-#include "platform/serialisedmidiout.h"
 
 namespace platform {
 
 std::unique_ptr<MidiOut> makeRealMidiOutput() {
-    // The theme's player sends from a thread of its own while start-up lists the devices.
-    return makeSerialisedMidiOut(makeRealMidiOut());
+    // Safe to call from the theme player's thread too: the real output locks every call.
+    return makeRealMidiOut();
 }
 
 std::unique_ptr<Platform> makeRealPlatform(std::unique_ptr<MidiOut> midiOut) {
