@@ -144,11 +144,6 @@ FrmChord::FrmChord(shell::App& app)
         [this](int b, int shift) { view_button_MouseUp(b, shift, 0, 0); }, {false, leftButton});
     connect(view_button, &QToolButton::clicked, this, [this] { view_button_Click(); });
 
-    menus().onClick("mnu_keyboard", [this] { mnu_keyboard_Click(); });
-    menus().onClick("mnu_title", [this] { mnu_title_Click(); });
-    menus().onClick("mnu_name_note", [this] { mnu_name_note_Click(); });
-    menus().onClick("mnu_note", [this] { mnu_note_Click(); });
-
     Form_Load();
 }
 
@@ -288,19 +283,19 @@ void FrmChord::play(const SoundSteps& steps) {
 }
 
 void FrmChord::mnu_keyboard_Click() {
-    switchTo(shell::keyboardCode, false);
+    openFromMenu(QStringLiteral("mnu_keyboard"));
 }
 
 void FrmChord::mnu_title_Click() {
-    switchTo(shell::mainMenuCode, false);
+    openFromMenu(QStringLiteral("mnu_title"));
 }
 
 void FrmChord::mnu_name_note_Click() {
-    switchTo(shell::nameNoteCode, false);
+    openFromMenu(QStringLiteral("mnu_name_note"));
 }
 
 void FrmChord::mnu_note_Click() {
-    switchTo(shell::noteTutorCode, false);
+    openFromMenu(QStringLiteral("mnu_note"));
 }
 
 } // namespace lessons

@@ -119,9 +119,6 @@ FrmKeyboard::FrmKeyboard(shell::App& app) : LessonWindow(app, shell::keyboardCod
     for (TabSurfacePage* page : pages_)
         page->placeSurface();
 
-    menus().onClick("mnu_title", [this] { mnu_title_Click(); });
-    menus().onClick("mnu_name_note", [this] { mnu_name_note_Click(); });
-
     Form_Load();
 }
 
@@ -392,11 +389,11 @@ void FrmKeyboard::switchTo(int targetCode, bool hideFirst) {
 }
 
 void FrmKeyboard::mnu_title_Click() {
-    switchTo(shell::mainMenuCode, false);
+    openFromMenu(QStringLiteral("mnu_title"));
 }
 
 void FrmKeyboard::mnu_name_note_Click() {
-    switchTo(shell::nameNoteCode, false);
+    openFromMenu(QStringLiteral("mnu_name_note"));
 }
 
 } // namespace lessons

@@ -221,8 +221,6 @@ void FrmNameNote::connectControls() {
     for (int i = 0; i < 3; ++i)
         connect(cmbRange[i], &QRadioButton::clicked, this, [this, i] { cmbRange_Click(i); });
 
-    menus().onClick("mnu_title", [this] { mnu_title_Click(); });
-    menus().onClick("mnu_note_tutor", [this] { mnu_note_tutor_Click(); });
     menus().onClick("mnu_reset_score", [this] { mnu_reset_score_Click(); });
 }
 
@@ -390,11 +388,11 @@ void FrmNameNote::mnu_reset_score_Click() {
 }
 
 void FrmNameNote::mnu_title_Click() {
-    switchTo(shell::mainMenuCode, false);
+    openFromMenu(QStringLiteral("mnu_title"));
 }
 
 void FrmNameNote::mnu_note_tutor_Click() {
-    switchTo(shell::noteTutorCode, true);
+    openFromMenu(QStringLiteral("mnu_note_tutor"));
 }
 
 } // namespace lessons

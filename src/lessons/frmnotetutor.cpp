@@ -154,8 +154,6 @@ void FrmNoteTutor::connectControls() {
     connect(Panel3D3, &PianoKeyboard::keyMouseMove, this, &FrmNoteTutor::PanelWhite_MouseMove);
     connect(NoteTimer, &QTimer::timeout, this, &FrmNoteTutor::NoteTimer_Timer);
 
-    menus().onClick("mnu_title", [this] { mnu_title_Click(); });
-    menus().onClick("mnu_name_note", [this] { mnu_name_note_Click(); });
     menus().onClick("mnu_record", [this] { mnu_record_Click(); });
     menus().onClick("mnu_play", [this] { mnu_play_Click(); });
     menus().onClick("mnu_demo", [this] { mnu_demo_Click(); });
@@ -338,11 +336,11 @@ void FrmNoteTutor::leavingWindow() {
 }
 
 void FrmNoteTutor::mnu_title_Click() {
-    switchTo(shell::mainMenuCode, true);
+    openFromMenu(QStringLiteral("mnu_title"));
 }
 
 void FrmNoteTutor::mnu_name_note_Click() {
-    switchTo(shell::nameNoteCode, true);
+    openFromMenu(QStringLiteral("mnu_name_note"));
 }
 
 void FrmNoteTutor::setPlaybackItems(bool recordEnabled, bool playEnabled) {
