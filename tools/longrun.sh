@@ -34,7 +34,7 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 grep '^ready' "$work/host.log" || { cat "$work/host.err"; exit 1; }
-echo "audio ports of the synthesiser on the server: $(jack_lsp | grep -c '^Klavorin Synthesiser:')"
+echo "audio ports of the synthesiser on the server: $(jack_lsp | grep -c '^Klavorin:Synthesiser')"
 
 # The external keyboard: a JACK client of its own playing a note a second into Klavorin's own
 # input port, as a patch bay would wire it.

@@ -1,7 +1,7 @@
 #include "platform/jackmidiinput.h"
-#include "platform/jacklog.h"
 #include "platform/midiout.h"
-#include "platform/rtmidiports.h"
+
+#include <QLoggingCategory>
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -13,45 +13,42 @@ namespace platform {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcJackInput, "klavorin.jackinput", QtWarningMsg)
+
 // A burst of this many messages within one wake of the draining thread is taken whole.
 constexpr std::size_t queueCapacity = 8192;
 
 } // namespace
 
-JackMidiInput::JackMidiInput(Receive receive)
-    : receive_(std::move(receive)), queue_(queueCapacity) {
+JackMidiInput::JackMidiInput(std::shared_ptr<JackClient> client, Receive receive)
+    : receive_(std::move(receive)), queue_(queueCapacity), client_(std::move(client)) {
     sem_init(&ready_, 0, 0);
 }
 
 std::unique_ptr<JackMidiInput> JackMidiInput::open(const char* portName, Receive receive) {
-    std::unique_ptr<JackMidiInput> input(new JackMidiInput(std::move(receive)));
+    std::shared_ptr<JackClient> client = JackClient::shared();
+    if (!client)
+        return nullptr;
+    std::unique_ptr<JackMidiInput> input(new JackMidiInput(client, std::move(receive)));
     if (!input->queue_.isValid())
         return nullptr;
-    routeJackLog();
-    input->client_ = jack_client_open(midiClientName, JackNoStartServer, nullptr);
-    if (!input->client_)
-        return nullptr;
-    input->port_ =
-        jack_port_register(input->client_, portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    if (!input->port_ || jack_set_process_callback(input->client_, process, input.get()) != 0)
+    input->port_ = client->registerPort(portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+    if (!input->port_)
         return nullptr;
     input->drainer_ = std::thread([raw = input.get()] { raw->drain(); });
-    if (jack_activate(input->client_) != 0)
-        return nullptr;
-    input->active_ = true;
-    return input;
+    input->added_ = client->add(input.get());
+    return input->added_ ? std::move(input) : nullptr;
 }
 
 JackMidiInput::~JackMidiInput() {
-    if (client_ && active_)
-        jack_deactivate(client_);
+    if (added_)
+        client_->remove(this);
     if (drainer_.joinable()) {
         stopping_ = true;
         sem_post(&ready_);
         drainer_.join();
     }
-    if (client_)
-        jack_client_close(client_);
+    client_->unregisterPort(port_);
     sem_destroy(&ready_);
 }
 
@@ -61,25 +58,28 @@ std::string JackMidiInput::portName() const {
 
 int JackMidiInput::connectFrom(const std::string& source, bool* made) {
     *made = false;
-    if (!jack_port_by_name(client_, source.c_str()))
+    if (client_->isLost())
+        return midiErrNoDriver;
+    if (!client_->hasPort(source))
         return midiErrBadDeviceId; // gone since it was listed
-    const int rc = jack_connect(client_, source.c_str(), jack_port_name(port_));
+    const int rc = client_->connect(source, jack_port_name(port_));
     if (rc == EEXIST)
         return midiOk;
-    if (rc != 0)
+    if (rc != 0) {
+        qCDebug(lcJackInput, "jack_connect \"%s\": %d", source.c_str(), rc);
         return midiErrNoDriver;
+    }
     *made = true;
     return midiOk;
 }
 
 void JackMidiInput::disconnectFrom(const std::string& source) {
-    jack_disconnect(client_, source.c_str(), jack_port_name(port_));
+    client_->disconnect(source, jack_port_name(port_));
 }
 
-// Runs on JACK's process thread: no allocation, no lock; sem_post only wakes the drainer.
-int JackMidiInput::process(jack_nframes_t frames, void* self) {
-    auto* input = static_cast<JackMidiInput*>(self);
-    void* buffer = jack_port_get_buffer(input->port_, frames);
+// sem_post only wakes the drainer.
+void JackMidiInput::process(jack_nframes_t frames) {
+    void* buffer = jack_port_get_buffer(port_, frames);
     const jack_nframes_t count = jack_midi_get_event_count(buffer);
     bool queued = false;
     for (jack_nframes_t i = 0; i < count; ++i) {
@@ -89,11 +89,10 @@ int JackMidiInput::process(jack_nframes_t frames, void* self) {
         const unsigned char status = event.buffer[0];
         if (status == 0xF0 || status == 0xF8 || status == 0xFE)
             continue;
-        queued |= input->queue_.push(event.buffer, event.size); // dropped when full
+        queued |= queue_.push(event.buffer, event.size); // dropped when full
     }
     if (queued)
-        sem_post(&input->ready_);
-    return 0;
+        sem_post(&ready_);
 }
 
 void JackMidiInput::drain() {

@@ -1,9 +1,8 @@
-// A JACK client of ours with one MIDI input port, to which other programs' ports are wired.
+// A MIDI input port on Klavorin's JACK client, to which other programs' ports are wired.
 #pragma once
 
+#include "platform/jackclient.h"
 #include "platform/jackmessagequeue.h"
-
-#include <jack/types.h>
 
 #include <semaphore.h>
 
@@ -19,10 +18,8 @@ namespace platform {
 
 // The process thread only queues what arrives (no allocation, no lock) and wakes a thread of
 // the input's own, which hands each message on in arrival order. System exclusive, the
-// timing clock and active sensing are left out. The client is deactivated, which ends its
-// process thread, before anything is freed. One of a JACK server that went away must not be
-// destroyed (closing it would crash libjack): its owner lets it go.
-class JackMidiInput {
+// timing clock and active sensing are left out.
+class JackMidiInput final : public JackPart {
   public:
     using Bytes = std::vector<unsigned char>;
     using Receive = std::function<void(const Bytes&)>;
@@ -30,7 +27,7 @@ class JackMidiInput {
     // Null on failure. `receive` runs on the input's own thread.
     static std::unique_ptr<JackMidiInput> open(const char* portName, Receive receive);
 
-    ~JackMidiInput();
+    ~JackMidiInput() override;
     JackMidiInput(const JackMidiInput&) = delete;
     JackMidiInput& operator=(const JackMidiInput&) = delete;
 
@@ -40,10 +37,14 @@ class JackMidiInput {
     // whether this call made the connection, false when it was there already.
     int connectFrom(const std::string& source, bool* made);
     void disconnectFrom(const std::string& source);
+    // True once the server of the port has gone.
+    bool isLost() const { return client_->isLost(); }
+
+    void process(jack_nframes_t frames) override;
+    void silence(jack_nframes_t) override {}
 
   private:
-    explicit JackMidiInput(Receive receive);
-    static int process(jack_nframes_t frames, void* self);
+    JackMidiInput(std::shared_ptr<JackClient> client, Receive receive);
     void drain();
 
     Receive receive_;
@@ -51,9 +52,9 @@ class JackMidiInput {
     sem_t ready_;
     std::atomic<bool> stopping_ = false;
     std::thread drainer_;
-    jack_client_t* client_ = nullptr;
+    std::shared_ptr<JackClient> client_;
     jack_port_t* port_ = nullptr;
-    bool active_ = false;
+    bool added_ = false;
 };
 
 } // namespace platform

@@ -143,8 +143,6 @@ class RealMidiIn final : public MidiIn {
     ~RealMidiIn() override {
         while (!open_.empty())
             close(open_.begin()->first);
-        if (jackLost())
-            (void)ownJack_.release(); // see MidiPortList::jackServerLost()
     }
 
     int deviceCount() override {
@@ -272,14 +270,17 @@ class RealMidiIn final : public MidiIn {
             if (!ownAlsa_ && alsaSequencerPresent())
                 ownAlsa_ = openOwnAlsaPort();
             abandonLostJack();
-            if (!ownJack_) {
-                if (auto watch = list_.jackServerWatch()) {
-                    const std::shared_ptr<OwnRoute> route = ownRoute_;
-                    ownJack_ = JackMidiInput::open(
-                        ownPortName, [route](const Bytes& bytes) { route->deliver(bytes); });
-                    if (ownJack_)
-                        jackWatch_ = std::move(watch);
-                }
+            // One of a server that went away gives way to one on the server that is there now.
+            if (ownJack_ && ownJack_->isLost()) {
+                ownJack_.reset();
+                wiredCount_.clear(); // those connections went with the server
+                for (auto& entry : open_)
+                    entry.second.wired.clear();
+            }
+            if (!ownJack_ && list_.jackServerWatch()) {
+                const std::shared_ptr<OwnRoute> route = ownRoute_;
+                ownJack_ = JackMidiInput::open(
+                    ownPortName, [route](const Bytes& bytes) { route->deliver(bytes); });
             }
         } catch (const std::exception& e) {
             return errorCode(e);
@@ -324,6 +325,8 @@ class RealMidiIn final : public MidiIn {
             return midiErrNoDriver;
         bool made = false;
         const int error = ownJack_->connectFrom(port.name, &made);
+        if (error != midiOk)
+            qCDebug(lcMidiIn, "wiring \"%s\" to the own port: error %d", port.name.c_str(), error);
         const auto ours = wiredCount_.find(port.name);
         if (made || (error == midiOk && ours != wiredCount_.end())) {
             ++wiredCount_[port.name];
@@ -350,7 +353,7 @@ class RealMidiIn final : public MidiIn {
         return it == open_.end() ? nullptr : it->second.session.get();
     }
 
-    bool jackLost() const { return jackWatch_ && jackWatch_->load(); }
+    bool jackLost() const { return ownJack_ && ownJack_->isLost(); }
 
     void abandonLostJack() {
         if (list_.jackServerLost())
@@ -373,8 +376,7 @@ class RealMidiIn final : public MidiIn {
     std::shared_ptr<OwnRoute> ownRoute_ = std::make_shared<OwnRoute>();
     std::unique_ptr<AlsaListener> ownAlsa_;
     std::unique_ptr<JackMidiInput> ownJack_;
-    std::shared_ptr<const std::atomic<bool>> jackWatch_; // set when ownJack_'s server goes
-    std::map<std::string, int> wiredCount_;              // by source: open inputs wiring it
+    std::map<std::string, int> wiredCount_; // by source: open inputs wiring it
     MidiInHandle lastHandle_ = 0;
     std::map<MidiInHandle, Opened> open_;
 };

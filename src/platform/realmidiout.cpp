@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <mutex>
@@ -74,13 +75,14 @@ class RealMidiOut final : public MidiOut {
     };
 
     void refresh();
+    bool listingLost() const;
     void abandonLostJackClients();
     SynthDevice* synth();
+    bool synthPlays();
 
     std::mutex mutex_;
     bool synthTried_ = false;
-    bool synthRetry_ = false; // once, after its JACK server went away
-    std::unique_ptr<SynthDevice> synth_;
+    std::unique_ptr<SynthDevice> synth_; // once it has played: offered for the whole run
     std::future<std::unique_ptr<SynthDevice>> synthStarting_;
     MidiPortList ports_;
     std::vector<Device> devices_;
@@ -107,8 +109,7 @@ RealMidiOut::~RealMidiOut() {
     try {
         if (synthStarting_.valid())
             synth_ = synthStarting_.get();
-        if (ports_.jackServerLost())
-            abandonLostJackClients();
+        abandonLostJackClients();
     } catch (...) {
     }
 }
@@ -118,31 +119,42 @@ SynthDevice* RealMidiOut::synth() {
     if (!synthTried_) {
         synthTried_ = true;
         synth_ = synthStarting_.valid() ? synthStarting_.get() : startSynthesiser();
-    } else if (synth_ && synthRetry_) {
-        synthRetry_ = false;
-        synth_->start();
     }
-    return synth_ && synth_->isRunning() ? synth_.get() : nullptr;
+    return synth_.get();
 }
 
-// Every client of a lost JACK server is let go unclosed: see MidiPortList::jackServerLost().
+// A synthesiser whose audio output went with its JACK server starts again, on whatever
+// output works now.
+bool RealMidiOut::synthPlays() {
+    SynthDevice* device = synth();
+    return device && (device->isRunning() || device->start());
+}
+
+// Clients of a JACK server that went away are let go (see JackClient); the next listing and
+// the next open look for a server again.
 void RealMidiOut::abandonLostJackClients() {
+    if (!ports_.jackServerLost() && !(synth_ && synth_->jackServerLost()))
+        return;
     for (auto& [handle, opened] : open_) {
         if (opened.port && opened.port->api() == MidiApi::Jack) {
             opened.port.reset();
             opened.lost = true;
         }
     }
-    if (synth_ && synth_->driverName() == "jack") {
+    if (synth_ && synth_->driverName() == "jack")
         synth_->abandonJackDriver();
-        synthRetry_ = true;
-    }
     ports_.abandonLostJackServer();
 }
 
+// Some listed port belongs to a JACK server that has gone: the list must be read again.
+bool RealMidiOut::listingLost() const {
+    return std::any_of(devices_.begin(), devices_.end(), [](const Device& device) {
+        return device.port && device.port->serverLost && device.port->serverLost->load();
+    });
+}
+
 void RealMidiOut::refresh() {
-    if (ports_.jackServerLost())
-        abandonLostJackClients();
+    abandonLostJackClients();
     // Ports first: the JACK watch must be connected before the synthesiser's JACK client is.
     std::vector<MidiPort> ports = ports_.outputs();
     std::vector<Device> devices;
@@ -183,12 +195,15 @@ int RealMidiOut::open(int deviceId, MidiOutHandle* handle) {
     *handle = 0;
     const std::lock_guard lock(mutex_);
     return guarded([&] {
-        if (!listed_)
+        if (!listed_ || listingLost())
             refresh();
         const int id = deviceId == midiMapperId ? 0 : deviceId;
         if (id < 0 || id >= static_cast<int>(devices_.size()))
             return midiErrBadDeviceId;
         const Device& device = devices_[static_cast<std::size_t>(id)];
+        abandonLostJackClients();
+        if (!device.port && !synthPlays())
+            return midiErrNoDriver;
         Opened opened;
         if (device.port) {
             int rc = midiErrNoDriver;

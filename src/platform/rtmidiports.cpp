@@ -1,7 +1,5 @@
 // MIDI ports: ALSA through RtMidi, JACK through libjack clients of our own.
 #include "platform/rtmidiports.h"
-#include "platform/jacklog.h"
-#include "platform/jackmidioutput.h"
 #include "platform/midiout.h"
 
 #include <QLoggingCategory>
@@ -18,7 +16,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPorts, "klavorin.midiports", QtWarningMsg)
 
-constexpr char jackWatchName[] = "Klavorin Ports";
 constexpr char alsaSequencerDevice[] = "/dev/snd/seq";
 
 bool isOwnPort(const std::string& name) {
@@ -32,10 +29,6 @@ void recordError(RtMidiError::Type type, const std::string& text, void* failed) 
         *static_cast<bool*>(failed) = true;
 }
 
-void markLost(void* lost) {
-    static_cast<std::atomic<bool>*>(lost)->store(true);
-}
-
 } // namespace
 
 struct MidiPortList::Alsa {
@@ -43,32 +36,16 @@ struct MidiPortList::Alsa {
     std::unique_ptr<RtMidiIn> in;
 };
 
-// An inactive client is enough to list ports, and hears when the server goes away.
+// The program's JACK client lists the ports, and hears when the server goes away.
 struct MidiPortList::Jack {
-    jack_client_t* client = nullptr;
-    std::shared_ptr<std::atomic<bool>> lost;
-    bool abandoned = false;
+    std::shared_ptr<JackClient> client;
 
-    ~Jack() {
-        if (client && !lost->load())
-            jack_client_close(client);
-    }
-
-    bool isLost() const { return client && lost->load(); }
+    bool isLost() const { return client && client->isLost(); }
 
     bool connect() {
-        if (client)
-            return !lost->load();
-        if (abandoned)
-            return false;
-        routeJackLog();
-        jack_status_t status{};
-        client = jack_client_open(jackWatchName, JackNoStartServer, &status);
         if (!client)
-            return false;
-        lost = std::make_shared<std::atomic<bool>>(false);
-        jack_on_shutdown(client, markLost, lost.get());
-        return true;
+            client = JackClient::shared();
+        return client && !client->isLost();
     }
 };
 
@@ -80,16 +57,14 @@ bool MidiPortList::jackServerLost() const {
 }
 
 void MidiPortList::abandonLostJackServer() {
-    if (!jack_->isLost())
-        return;
-    jack_->client = nullptr; // left unclosed on purpose
-    jack_->abandoned = true;
+    if (jack_->isLost())
+        jack_->client.reset();
 }
 
 std::shared_ptr<const std::atomic<bool>> MidiPortList::jackServerWatch() {
     try {
         if (jack_->connect())
-            return jack_->lost;
+            return jack_->client->lostFlag();
     } catch (const std::exception& e) {
         qCDebug(lcPorts, "JACK: %s", e.what());
     }
@@ -139,16 +114,13 @@ std::vector<MidiPort> MidiPortList::list(bool outputs) {
 
     try {
         if (jack_->connect()) {
-            // The same queries RtMidi makes, so the names match at open: our outputs go to
-            // JACK inputs, our inputs listen to JACK outputs.
-            const char** names = jack_get_ports(jack_->client, nullptr, JACK_DEFAULT_MIDI_TYPE,
-                                                outputs ? JackPortIsInput : JackPortIsOutput);
-            for (const char** n = names; n && *n; ++n) {
-                if (!isOwnPort(*n))
-                    ports.push_back({MidiApi::Jack, *n, jack_->lost});
+            // Our outputs go to JACK inputs, our inputs listen to JACK outputs.
+            const auto lost = jack_->client->lostFlag();
+            for (std::string& name : jack_->client->ports(
+                     JACK_DEFAULT_MIDI_TYPE, outputs ? JackPortIsInput : JackPortIsOutput)) {
+                if (!isOwnPort(name))
+                    ports.push_back({MidiApi::Jack, std::move(name), lost});
             }
-            if (names)
-                jack_free(names);
         }
     } catch (const std::exception& e) {
         qCDebug(lcPorts, "JACK ports: %s", e.what());
@@ -186,12 +158,6 @@ struct MidiPortOut::Impl {
     std::unique_ptr<JackMidiOutput> jack;
     std::shared_ptr<const std::atomic<bool>> serverLost;
     bool failed = false; // set by recordError
-
-    ~Impl() {
-        // See MidiPortList::jackServerLost().
-        if (jack && serverLost && serverLost->load())
-            (void)jack.release();
-    }
 };
 
 MidiPortOut::MidiPortOut(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}

@@ -1,6 +1,9 @@
 // MIDI ports of the ALSA sequencer and of JACK: listing them, and sending to one.
 #pragma once
 
+#include "platform/jackclient.h"
+#include "platform/jackmidioutput.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +14,6 @@
 class RtMidi;
 
 namespace platform {
-
-// Client name of every MIDI port Klavorin creates; ports carrying it are never outputs.
-inline constexpr char midiClientName[] = "Klavorin";
-// Our port that sends to an output device.
-inline constexpr char midiOutputPortName[] = "Klavorin Output";
 
 enum class MidiApi { Alsa, Jack };
 
@@ -39,12 +37,11 @@ class MidiPortList {
     // The ports that send MIDI, in the same order and with Klavorin's own left out.
     std::vector<MidiPort> inputs();
 
-    // True once the JACK server has gone away. libjack crashes closing a client of a dead
-    // server after any failed attempt to reach a server from the process, so such clients
-    // are let go unclosed, and JACK is left alone for the rest of the run.
+    // True once the JACK server of the last listing has gone away; the next listing looks for
+    // a server again, after abandonLostJackServer() (see JackClient).
     bool jackServerLost() const;
     void abandonLostJackServer();
-    // Set when the JACK server goes away; null when none is reachable or it was abandoned.
+    // Set when the JACK server goes away; null when none is reachable.
     std::shared_ptr<const std::atomic<bool>> jackServerWatch();
 
   private:

@@ -1,6 +1,7 @@
 // FluidSynth set up for low latency, with the audio driver chosen by trying each in turn.
 #include "platform/synthengine.h"
 #include "platform/jacklog.h"
+#include "platform/jacksynthoutput.h"
 #include "platform/librarymessages.h"
 #include "platform/shortmessage.h"
 
@@ -30,12 +31,13 @@ Q_LOGGING_CATEGORY(lcSynth, "klavorin.synth", QtWarningMsg)
 constexpr const char* soundFontFolder = "/usr/share/sounds/sf2/";
 constexpr const char* soundFontNames[] = {"default-GM.sf2", "FluidR3_GM.sf2", "TimGM6mb.sf2"};
 constexpr const char* audioDrivers[] = {"pipewire", "pulseaudio", "jack", "alsa"};
+constexpr int sampleRate = 48000;
 constexpr int channelCount = 16;
 constexpr int sustainPedal = 64;
 constexpr int drumChannel = 9; // channel 10
 // Below -100 dBFS for a quarter of a second with no voice left: the effect tails are gone.
 constexpr float quietLevel = 1e-5f;
-constexpr int quietHoldFrames = 48000 / 4;
+constexpr int quietHoldFrames = sampleRate / 4;
 
 float peakOf(float* const* buffers, int count, int frames) {
     float peak = 0.0f;
@@ -136,7 +138,7 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPat
     if (!fluid->settings)
         return nullptr;
     fluid_settings_setint(fluid->settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(fluid->settings, "synth.sample-rate", 48000.0);
+    fluid_settings_setnum(fluid->settings, "synth.sample-rate", sampleRate);
     fluid_settings_setint(fluid->settings, "audio.period-size", 128);
     fluid_settings_setint(fluid->settings, "audio.periods", 2);
     fluid->synth = new_fluid_synth(fluid->settings);
@@ -264,8 +266,11 @@ void SynthEngine::loadDrumKit() {
     drumKitLoaded_.store(true, std::memory_order_relaxed);
 }
 
+// FluidSynth's driver of one audio system, or, on a JACK server running at the engine's rate,
+// ports of our own JACK client.
 struct SynthDevice::Driver {
     fluid_audio_driver_t* driver = nullptr;
+    std::unique_ptr<JackSynthOutput> jack;
     ~Driver() {
         if (driver)
             delete_fluid_audio_driver(driver);
@@ -300,22 +305,28 @@ bool SynthDevice::start() {
 
     std::vector<std::string> failures;
     for (const std::string& name : candidates) {
-        if (name == "jack" && jackAbandoned_)
-            continue;
         if (fluid_settings_setstr(settings, "audio.driver", name.c_str()) != FLUID_OK)
             continue;
         QElapsedTimer timer;
         timer.start();
         auto driver = std::make_unique<Driver>();
         const LibraryMessageCapture capture;
+        if (name == "jack")
+            driver->jack = JackSynthOutput::start(*engine_, sampleRate);
+        const bool tryFluid = !driver->jack && !(name == "jack" && jackAbandoned_);
         // Our own callback renders, so that the engine sees its output; plain as a fallback.
-        driver->driver =
-            new_fluid_audio_driver2(settings, &SynthDevice::renderForDriver, engine_.get());
-        if (!driver->driver)
-            driver->driver = new_fluid_audio_driver(settings, engine_->fluid_->synth);
-        if (!driver->driver)
+        if (tryFluid) {
+            std::unique_lock jackOpening(JackClient::openMutex(), std::defer_lock);
+            if (name == "jack")
+                jackOpening.lock();
+            driver->driver =
+                new_fluid_audio_driver2(settings, &SynthDevice::renderForDriver, engine_.get());
+            if (!driver->driver)
+                driver->driver = new_fluid_audio_driver(settings, engine_->fluid_->synth);
+        }
+        if (!driver->jack && !driver->driver)
             failures.push_back(name + " (" + failureOf(capture.lines()) + ")");
-        if (driver->driver) {
+        if (driver->jack || driver->driver) {
             qCDebug(lcSynth, "audio driver \"%s\" started in %lld ms", name.c_str(),
                     static_cast<long long>(timer.elapsed()));
             driver_ = std::move(driver);
@@ -337,13 +348,19 @@ void SynthDevice::stop() {
     driverName_.clear();
 }
 
+bool SynthDevice::jackServerLost() const {
+    return driver_ && driver_->jack && driver_->jack->isLost();
+}
+
 void SynthDevice::abandonJackDriver() {
     if (driverName_ != "jack")
         return;
     // Its process thread ended with the server, so the unclosed driver never touches the engine.
-    driver_->driver = nullptr;
+    if (driver_->driver) {
+        driver_->driver = nullptr;
+        jackAbandoned_ = true;
+    }
     stop();
-    jackAbandoned_ = true;
 }
 
 } // namespace platform

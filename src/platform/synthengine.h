@@ -75,9 +75,12 @@ class SynthDevice {
     bool start();
     // Stops the audio driver; the engine and its SoundFont stay.
     void stop();
-    // Lets go of a JACK driver whose server has gone, without closing it (see MidiPortList),
-    // and leaves JACK out of later starts.
+    // Lets go of a JACK output whose server has gone, without closing it (see JackClient).
+    // FluidSynth's own JACK driver, used on a server of another sample rate, is left out of
+    // later starts; our own JACK ports start again on a server that has come back.
     void abandonJackDriver();
+    // True when it plays through JACK ports of ours and their server has gone.
+    bool jackServerLost() const;
     bool isRunning() const { return driver_ != nullptr; }
     // Empty while stopped.
     const std::string& driverName() const { return driverName_; }

@@ -2,6 +2,7 @@
 #include "platform/realbackends.h"
 #include "platform/synthengine.h"
 
+#include "jacksink.h"
 #include "support/jackkeyboard.h"
 
 #include <jack/jack.h>
@@ -28,120 +29,7 @@ namespace {
 using namespace platform;
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
-
-// A JACK client that collects the MIDI reaching its input and the level reaching its audio inputs.
-class JackSink {
-  public:
-    explicit JackSink(const char* clientName)
-        : client_(testing_support::openJackClient(clientName)) {
-        if (!client_)
-            return;
-        midiIn_ =
-            jack_port_register(client_, "midi_in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-        // Stands for Klavorin's own MIDI input, which must never be offered as an output.
-        jack_port_register(client_, "Klavorin Input", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-        for (const char* name : {"audio_l", "audio_r"})
-            audioIn_.push_back(
-                jack_port_register(client_, name, JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0));
-        jack_set_process_callback(client_, &JackSink::process, this);
-        jack_on_shutdown(client_, &JackSink::serverGone, this);
-        if (jack_activate(client_) != 0)
-            close();
-    }
-    ~JackSink() { close(); }
-
-    void close() {
-        if (client_)
-            jack_client_close(client_);
-        client_ = nullptr;
-    }
-    bool isOpen() const { return client_ != nullptr; }
-    std::string midiPortName() const { return jack_port_name(midiIn_); }
-
-    // Connects every audio output of the clients matching the pattern to our inputs.
-    int connectAudioFrom(const char* pattern) {
-        const char** ports =
-            jack_get_ports(client_, pattern, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
-        int connected = 0;
-        for (int i = 0; ports && ports[i]; ++i)
-            connected += jack_connect(client_, ports[i], jack_port_name(audioIn_[i % 2])) == 0;
-        jack_free(ports);
-        return connected;
-    }
-
-    // Messages received so far once at least `count` arrived, or whatever came by the timeout.
-    std::vector<Bytes> waitForMessages(std::size_t count, std::chrono::milliseconds timeout = 2s) {
-        std::unique_lock lock(mutex_);
-        arrived_.wait_for(lock, timeout, [&] { return messages_.size() >= count; });
-        return messages_;
-    }
-    void clearMessages() {
-        std::lock_guard lock(mutex_);
-        messages_.clear();
-    }
-
-    // True when the recent audio level (the last few periods, in dBFS) satisfies the test in time.
-    template <typename Test> bool waitForLevel(Test test, std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        return arrived_.wait_for(lock, timeout, [&] {
-            if (recentPeaks_.size() < recentPeriods)
-                return false;
-            const float peak = *std::max_element(recentPeaks_.begin(), recentPeaks_.end());
-            return test(20.0 * std::log10(std::max(peak, 1e-12f)));
-        });
-    }
-
-    bool waitForServerGone(std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        return arrived_.wait_for(lock, timeout, [&] { return serverGone_; });
-    }
-
-  private:
-    static constexpr std::size_t recentPeriods = 16;
-
-    static void serverGone(void* arg) {
-        auto* self = static_cast<JackSink*>(arg);
-        {
-            std::lock_guard lock(self->mutex_);
-            self->serverGone_ = true;
-        }
-        self->arrived_.notify_all();
-    }
-
-    static int process(jack_nframes_t frames, void* arg) {
-        auto* self = static_cast<JackSink*>(arg);
-        void* midi = jack_port_get_buffer(self->midiIn_, frames);
-        float peak = 0;
-        for (jack_port_t* port : self->audioIn_) {
-            const auto* samples = static_cast<const float*>(jack_port_get_buffer(port, frames));
-            for (jack_nframes_t i = 0; i < frames; ++i)
-                peak = std::max(peak, std::fabs(samples[i]));
-        }
-        {
-            std::lock_guard lock(self->mutex_);
-            const jack_nframes_t count = jack_midi_get_event_count(midi);
-            for (jack_nframes_t i = 0; i < count; ++i) {
-                jack_midi_event_t event;
-                if (jack_midi_event_get(&event, midi, i) == 0)
-                    self->messages_.emplace_back(event.buffer, event.buffer + event.size);
-            }
-            self->recentPeaks_.push_back(peak);
-            if (self->recentPeaks_.size() > recentPeriods)
-                self->recentPeaks_.pop_front();
-        }
-        self->arrived_.notify_all();
-        return 0;
-    }
-
-    jack_client_t* client_ = nullptr;
-    jack_port_t* midiIn_ = nullptr;
-    std::vector<jack_port_t*> audioIn_;
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::vector<Bytes> messages_;
-    std::deque<float> recentPeaks_;
-    bool serverGone_ = false;
-};
+using testing_support::JackSink;
 
 class JackMidiOutTest : public testing::Test {
   protected:
@@ -298,7 +186,7 @@ TEST_F(JackMidiOutTest, SynthesiserComesFirstAndSoundsThroughJack) {
     ASSERT_EQ(out->deviceName(0), synthDeviceName);
     EXPECT_GT(deviceId, 0);
     ASSERT_EQ(out->open(midiMapperId, &handle), midiOk);
-    if (sink.connectAudioFrom("^Klavorin Synthesiser") == 0)
+    if (sink.connectAudioFrom("^Klavorin:Synthesiser") == 0)
         GTEST_SKIP() << "the synthesiser plays through another audio driver";
 
     const auto above = [](double limit) { return [limit](double db) { return db > limit; }; };
@@ -308,85 +196,6 @@ TEST_F(JackMidiOutTest, SynthesiserComesFirstAndSoundsThroughJack) {
     EXPECT_TRUE(sink.waitForLevel(above(-60.0), 2s)) << "the note never became audible";
     ASSERT_EQ(out->reset(handle), midiOk);
     EXPECT_TRUE(sink.waitForLevel(below(-80.0), 3s)) << "the note kept sounding after the reset";
-}
-
-// A JACK server of this test alone, so that it can be stopped under the output's feet.
-class PrivateJackServer {
-  public:
-    PrivateJackServer()
-        : name_("klavorin-loss-" + std::to_string(getpid())),
-          hadName_(std::getenv("JACK_DEFAULT_SERVER") != nullptr),
-          oldName_(hadName_ ? std::getenv("JACK_DEFAULT_SERVER") : "") {
-        setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-    }
-    ~PrivateJackServer() {
-        run("stop");
-        if (hadName_)
-            setenv("JACK_DEFAULT_SERVER", oldName_.c_str(), 1);
-        else
-            unsetenv("JACK_DEFAULT_SERVER");
-    }
-    // jackd's own message reaches the test's output when it fails to start. A server started
-    // so is stopped when this process ends, should it crash before the destructor runs.
-    bool run(const char* command) {
-        const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                            "support" / "jack-server.sh";
-        return std::system(
-                   (script.string() + " " + command + " " + name_ + " " + std::to_string(getpid()))
-                       .c_str()) == 0;
-    }
-
-  private:
-    std::string name_;
-    bool hadName_;
-    std::string oldName_;
-};
-
-int findName(MidiOut& out, const std::string& name) {
-    const int count = out.deviceCount();
-    for (int i = 0; i < count; ++i) {
-        if (out.deviceName(i) == name)
-            return i;
-    }
-    return -1;
-}
-
-TEST(JackServerLoss, OutputSurvivesTheServerGoingAway) {
-    PrivateJackServer server;
-    ASSERT_TRUE(server.run("start"));
-    auto sink = std::make_unique<JackSink>("klvloss");
-    ASSERT_TRUE(sink->isOpen());
-    auto out = makeRealMidiOut();
-    const int id = findName(*out, sink->midiPortName());
-    ASSERT_GE(id, 0);
-    MidiOutHandle port = 0;
-    ASSERT_EQ(out->open(id, &port), midiOk);
-
-    ASSERT_TRUE(server.run("stop"));
-    ASSERT_TRUE(sink->waitForServerGone(5s));
-    // Another part of the program failing to reach the server: libjack then crashes closing any
-    // client of the lost server, which is why none may ever be closed, the sink's included.
-    EXPECT_EQ(jack_client_open("klvprobe", JackNoStartServer, nullptr), nullptr);
-
-    // More messages than a JACK output buffer holds: waiting for room, this never returned.
-    auto sending = std::async(std::launch::async, [&] {
-        for (int i = 0; i < 5000; ++i)
-            out->shortMessage(port, 0x00643C90);
-    });
-    if (sending.wait_for(10s) != std::future_status::ready) {
-        ADD_FAILURE() << "sending to a port of a stopped JACK server hangs";
-        std::_Exit(1);
-    }
-    EXPECT_NE(out->shortMessage(port, 0x00643C90), midiOk);
-
-    // The output hears of the loss a moment after the sink; the lost port then leaves the list.
-    for (int tries = 0; tries < 100 && findName(*out, "klvloss:midi_in") >= 0; ++tries)
-        std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(findName(*out, "klvloss:midi_in"), -1);
-    EXPECT_NE(out->reset(port), midiOk);
-    EXPECT_EQ(out->close(port), midiOk);
-    out.reset();
-    (void)sink.release();
 }
 
 } // namespace

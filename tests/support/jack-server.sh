@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts or stops a JACK server with its dummy driver for the tests.
-# Usage: jack-server.sh start|stop [name] [owner pid]
+# Usage: jack-server.sh start|stop|kill [name] [owner pid]
 # A server started with an owner's pid is stopped when that process ends, even by a crash.
 # Without a name: $KLAVORIN_TEST_JACK_SERVER followed by the id of the calling process (ctest
 # starts the fixture and each test itself, so two runs of one build tree never share a server),
@@ -107,6 +107,15 @@ start)
             "$name" >/dev/null 2>&1 </dev/null &
     fi
     ;;
+kill)
+    # As a crash would end it: its entry is reclaimed by the next start of this name.
+    if [ -f "$pidfile" ]; then
+        pid=$(cat "$pidfile")
+        kill -KILL "$pid" 2>/dev/null
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        rm -f "$pidfile"
+    fi
+    ;;
 stop)
     if ! halt; then
         echo "jackd -n $name ignored SIGTERM; killed, and its entry reclaimed" >&2
@@ -116,7 +125,7 @@ stop)
     rm -f /dev/shm/jack_sem.*_"$name"_*
     ;;
 *)
-    echo "usage: $0 start|stop [name]" >&2
+    echo "usage: $0 start|stop|kill [name] [owner pid]" >&2
     exit 2
     ;;
 esac

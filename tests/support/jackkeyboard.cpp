@@ -1,5 +1,7 @@
 #include "support/jackkeyboard.h"
 
+#include "platform/jackclient.h"
+
 #include <jack/midiport.h>
 
 #include <cstdlib>
@@ -7,6 +9,8 @@
 namespace testing_support {
 
 jack_client_t* openJackClient(const char* name) {
+    // Never at the same time as the program opens its own client on another thread.
+    const std::lock_guard lock(platform::JackClient::openMutex());
     const char* server = std::getenv("JACK_DEFAULT_SERVER");
     const auto options = static_cast<jack_options_t>(JackNoStartServer | JackServerName);
     return server ? jack_client_open(name, options, nullptr, server)

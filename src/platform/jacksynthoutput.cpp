@@ -1,0 +1,64 @@
+#include "platform/jacksynthoutput.h"
+#include "platform/synthengine.h"
+
+#include <QLoggingCategory>
+
+#include <jack/jack.h>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcJackSynth, "klavorin.jacksynth", QtWarningMsg)
+
+} // namespace
+
+JackSynthOutput::JackSynthOutput(std::shared_ptr<JackClient> client, SynthEngine& engine)
+    : client_(std::move(client)), engine_(engine) {}
+
+std::unique_ptr<JackSynthOutput> JackSynthOutput::start(SynthEngine& engine, int sampleRate) {
+    std::shared_ptr<JackClient> client = JackClient::shared();
+    if (!client || client->sampleRate() != static_cast<jack_nframes_t>(sampleRate)) {
+        qCDebug(lcJackSynth, "no JACK client at %d Hz", sampleRate);
+        return nullptr;
+    }
+    std::unique_ptr<JackSynthOutput> out(new JackSynthOutput(client, engine));
+    out->left_ =
+        client->registerPort("Synthesiser Left", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    out->right_ =
+        client->registerPort("Synthesiser Right", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    if (!out->left_ || !out->right_ || !(out->added_ = client->add(out.get()))) {
+        qCDebug(lcJackSynth, "the synthesiser's JACK ports do not start");
+        return nullptr;
+    }
+    const std::vector<std::string> playback =
+        client->ports(JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput);
+    jack_port_t* ours[] = {out->left_, out->right_};
+    for (std::size_t i = 0; i < 2 && i < playback.size(); ++i)
+        client->connect(jack_port_name(ours[i]), playback[i]);
+    return out;
+}
+
+JackSynthOutput::~JackSynthOutput() {
+    if (added_)
+        client_->remove(this);
+    client_->unregisterPort(left_);
+    client_->unregisterPort(right_);
+}
+
+void JackSynthOutput::process(jack_nframes_t frames) {
+    auto* left = static_cast<float*>(jack_port_get_buffer(left_, frames));
+    auto* right = static_cast<float*>(jack_port_get_buffer(right_, frames));
+    engine_.render(left, right, static_cast<int>(frames));
+}
+
+void JackSynthOutput::silence(jack_nframes_t frames) {
+    for (jack_port_t* port : {left_, right_}) {
+        auto* buffer = static_cast<float*>(jack_port_get_buffer(port, frames));
+        std::fill_n(buffer, frames, 0.0f);
+    }
+}
+
+} // namespace platform
