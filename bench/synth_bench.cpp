@@ -146,8 +146,8 @@ int main() {
     std::printf("render of one period of silence: %.5f ms with reverb and chorus (as before), "
                 "%.5f ms with them off (effects on now: %s)\n",
                 withEffects, withoutEffects, engine->effectsOn() ? "yes" : "no");
-    reportRow("render of silence, effects off", withoutEffects, "with reverb and chorus",
-              withEffects, "ms/period");
+    reportRow("render of silence once the sound has died away", withoutEffects,
+              "with reverb and chorus", withEffects, "ms/period");
 
     // Suspending the audio stream in silence: the next note would wait for the driver to
     // start again, on top of the onset.

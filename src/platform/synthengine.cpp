@@ -211,15 +211,24 @@ void SynthEngine::allNotesOff() {
     fluid_synth_all_notes_off(fluid_->synth, -1);
 }
 
+// Once the effects are off nothing sounds until the next note-on, which turns them on again
+// before it starts: until then the output is silence, with no need to render it.
 void SynthEngine::render(float* left, float* right, int frames) {
     if (!left || !right || frames <= 0)
         return;
+    if (!effectsOn()) {
+        std::fill_n(left, frames, 0.0f);
+        std::fill_n(right, frames, 0.0f);
+        return;
+    }
     fluid_synth_write_float(fluid_->synth, frames, left, 0, 1, right, 0, 1);
     float* buffers[] = {left, right};
     afterRender(peakOf(buffers, 2, frames), frames);
 }
 
 int SynthEngine::process(int frames, int fxCount, float* fx[], int outCount, float* out[]) {
+    if (!effectsOn())
+        return FLUID_OK; // the driver's buffers are silent already
     int rc;
     if (fxCount == 0 && outCount >= 2) {
         // The drivers give no effect buffers of their own: the effects mix into the dry ones.

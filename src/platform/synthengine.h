@@ -38,8 +38,9 @@ class SynthEngine {
     // An audio driver's callback: mixes the next frames into its zeroed buffers.
     int process(int frames, int fxCount, float* fx[], int outCount, float* out[]);
 
-    // Reverb and chorus run only while something sounds: they stop once no voice plays and
-    // the output has stayed below audibility for a while, and start again with the next note.
+    // The synthesiser renders only while something sounds: once no voice plays and the output
+    // has stayed below audibility for a while, reverb, chorus and the render itself stop, and
+    // they start again with the next note.
     bool effectsOn() const { return effectsOn_.load(std::memory_order_relaxed); }
     // The drum kit's samples are loaded with the first message on channel 10.
     bool drumKitLoaded() const { return drumKitLoaded_.load(std::memory_order_relaxed); }

@@ -23,8 +23,7 @@ class JackSink {
   public:
     using Bytes = std::vector<std::uint8_t>;
 
-    explicit JackSink(const char* clientName)
-        : client_(openJackClient(clientName)) {
+    explicit JackSink(const char* clientName) : client_(openJackClient(clientName)) {
         if (!client_)
             return;
         midiIn_ =
@@ -61,7 +60,9 @@ class JackSink {
     }
 
     // Messages received so far once at least `count` arrived, or whatever came by the timeout.
-    std::vector<Bytes> waitForMessages(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(2)) {
+    std::vector<Bytes>
+    waitForMessages(std::size_t count,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(2)) {
         std::unique_lock lock(mutex_);
         arrived_.wait_for(lock, timeout, [&] { return messages_.size() >= count; });
         return messages_;

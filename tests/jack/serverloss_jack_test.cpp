@@ -10,9 +10,9 @@
 #include "music/notetable.h"
 #include "platform/realbackends.h"
 #include "platform/synthengine.h"
+#include "shell/windowcodes.h"
 #include "sound/frmsetup.h"
 #include "sound/soundsettings.h"
-#include "shell/windowcodes.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -175,9 +175,10 @@ TEST_F(JackFaults, PortsThatGoAwayWhileOpen) {
             id = i;
     ASSERT_GE(id, 0);
     MidiInHandle handle = 0;
-    ASSERT_EQ(in.open(id, [](MidiInHandle, MidiInKind, std::intptr_t, std::uint32_t, double) {},
-                      0, &handle),
-              midiOk);
+    ASSERT_EQ(
+        in.open(
+            id, [](MidiInHandle, MidiInKind, std::intptr_t, std::uint32_t, double) {}, 0, &handle),
+        midiOk);
     ASSERT_EQ(in.start(handle), midiOk);
 
     far.reset();
