@@ -32,7 +32,7 @@ alive() {
 # Starts jackd in the background; true once it answers. Realtime scheduling, where the system
 # allows it, keeps a busy machine from making a client miss a cycle, whose MIDI would be lost. On failure jackd's own words go to stderr.
 launch() {
-    setsid jackd -n "$name" --realtime -d dummy -r 48000 -p 64 >"$logfile" 2>&1 </dev/null &
+    setsid jackd -n "$name" --realtime -d dummy -r 48000 -p 64 >"$logfile" 2>&1 </dev/null 9>&- &
     local pid=$!
     echo "$pid" >"$pidfile"
     for _ in $(seq 100); do
@@ -83,6 +83,11 @@ reclaim_dead() {
     for name in $(printf '%s\n' $names | sort -u); do
         pidfile=$dir/klavorin-jackd-$name.pid
         logfile=$dir/klavorin-jackd-$name.log
+        # Names end in the id of the process they belong to: while it lives, the server is its
+        # own to start and stop. One started with another TMPDIR has its pidfile elsewhere.
+        if kill -0 "${name##*-}" 2>/dev/null || pgrep -f "^jackd -n $name " >/dev/null; then
+            continue
+        fi
         if ! alive && ! running; then
             echo "reclaiming the entry of the dead JACK server $name" >&2
             launch 2>/dev/null && halt
@@ -99,8 +104,12 @@ start)
     if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
         exit 0
     fi
+    # One start at a time on this machine, so that two never reclaim or launch the same name.
+    exec 9>"$dir/klavorin-jackd.lock"
+    flock 9
     reclaim_dead
     launch || exit 1
+    exec 9>&-
     owner=${3:-}
     if [ -n "$owner" ]; then
         setsid bash -c 'tail --pid="$1" -f /dev/null; "$2" stop "$3"' watchdog "$owner" "$0" \
@@ -112,7 +121,7 @@ kill)
     if [ -f "$pidfile" ]; then
         pid=$(cat "$pidfile")
         kill -KILL "$pid" 2>/dev/null
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         rm -f "$pidfile"
     fi
     ;;
