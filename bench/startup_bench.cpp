@@ -1,39 +1,43 @@
-// Start-up cost to the main window shown, phase by phase, on the real backends; then a whole
-// start-up with the opening theme: its cost with the theme's wait excluded, and the time from
-// the start to the theme's first note reaching the output, next to the SoundFont's load time.
-// Message boxes and the instance guard are doubles so that nothing waits for a person.
+// Start-up on the real backends, each run a process of its own timed from the first line of its
+// `main`: the splash's first paint next to a bare window's first paint in a process that sets
+// up its application the same way; the whole start-up with the theme's wait excluded; the
+// time to the theme's first note next to the SoundFont's load time. Before them, the cost of
+// each phase of start-up in this process. Message boxes are doubles, so that nothing waits for a
+// person.
 #include "support/testplatform.h"
 
+#include "lessons/lessonwindows.h"
 #include "shell/app.h"
+#include "shell/applicationsetup.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
 #include "shell/startup.h"
 
 #include "music/notetable.h"
+#include "platform/librarymessages.h"
+#include "platform/platform.h"
 #include "platform/realbackends.h"
 #include "platform/synthengine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <functional>
+#include <cstring>
+#include <map>
+#include <vector>
 
 #include "report.h"
 
 namespace {
 
-std::unique_ptr<testing_support::TestPlatform> realPlatform(bool withMidiOut = true) {
-    auto test = std::make_unique<testing_support::TestPlatform>();
-    if (withMidiOut)
-        test->platform.midiOut = platform::makeRealMidiOut();
-    test->platform.display = platform::makeScreenDisplay();
-    test->platform.clock = platform::makeSteadyClock();
-    return test;
-}
+constexpr int childRuns = 3;
 
 // The real output, noting when the first note-on reaches it (from the theme's player thread).
 class FirstNoteOut final : public platform::MidiOut {
@@ -77,42 +81,125 @@ class WaitMeasuringClock final : public platform::Clock {
     std::unique_ptr<platform::Clock> clock_ = platform::makeSteadyClock();
 };
 
-// Notes when the first widget that `matches` receives its first paint event.
-class FirstPaint final : public QObject {
+// The application object of a timed process: notes when the first top-level window of a kind
+// receives its first paint event, and when the last paint of that first frame (the window's
+// children included) has returned.
+class TimedApplication final : public QApplication {
   public:
-    explicit FirstPaint(std::function<bool(QObject*)> matches) : matches_(std::move(matches)) {
-        qApp->installEventFilter(this);
+    TimedApplication(int& argc, char** argv, const QElapsedTimer& since, const char* windowClass)
+        : QApplication(argc, argv), since_(since), windowClass_(windowClass) {}
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            if (paintDepth_ == 0 && firstPaintMs >= 0)
+                frameDone_ = true;
+            return QApplication::notify(receiver, event);
+        }
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        const bool ours = widget && widget->window()->inherits(windowClass_);
+        if (ours && firstPaintMs < 0 && widget->isWindow())
+            firstPaintMs = now();
+        ++paintDepth_;
+        const bool result = QApplication::notify(receiver, event);
+        --paintDepth_;
+        if (ours && firstPaintMs >= 0 && !frameDone_)
+            framePaintedMs = now();
+        return result;
     }
-    ~FirstPaint() override { qApp->removeEventFilter(this); }
-    void since(const QElapsedTimer& start) { start_ = &start; }
-    double ms() const { return ms_; }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (ms_ < 0 && start_ && event->type() == QEvent::Paint && matches_(watched))
-            ms_ = start_->nsecsElapsed() / 1e6;
-        return false;
-    }
+
+    double firstPaintMs = -1;
+    double framePaintedMs = -1;
 
   private:
-    std::function<bool(QObject*)> matches_;
-    const QElapsedTimer* start_ = nullptr;
-    double ms_ = -1;
+    double now() const { return since_.nsecsElapsed() / 1e6; }
+    const QElapsedTimer& since_;
+    const char* windowClass_;
+    int paintDepth_ = 0;
+    bool frameDone_ = false;
 };
 
-// A plain top-level window of the splash's size, created, shown and painted once.
-double bareWindowFirstPaintMs() {
-    QElapsedTimer t;
-    t.start();
-    QWidget* window = nullptr;
-    FirstPaint paint([&window](QObject* o) { return o == window; });
-    paint.since(t);
-    window = new QWidget;
-    window->resize(498, 374);
-    window->show();
-    while (paint.ms() < 0 && t.elapsed() < 5000)
+void printFigure(const char* name, double ms) {
+    std::printf("@child|%s|%.4f\n", name, ms);
+}
+
+// A process that shows a plain top-level window of the splash's size and kind, painted at once
+// as the splash is.
+int runBareWindow(const QElapsedTimer& since, int argc, char** argv) {
+    platform::quietRuntimeFolderWarning();
+    TimedApplication qapp(argc, argv, since, "QWidget");
+    shell::setUpApplication();
+    QWidget window(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    window.resize(498, 374);
+    window.show();
+    window.repaint();
+    while (qapp.firstPaintMs < 0 && since.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-    const double ms = paint.ms();
-    delete window;
-    return ms;
+    QApplication::processEvents();
+    printFigure("first paint", qapp.firstPaintMs);
+    printFigure("frame painted", qapp.framePaintedMs);
+    return 0;
+}
+
+// A process that starts as the program does, on the real backends but for the doubles above.
+int runProgram(const QElapsedTimer& since, int argc, char** argv) {
+    platform::quietRuntimeFolderWarning();
+    auto output = std::make_unique<FirstNoteOut>(platform::makeRealMidiOutput(), since);
+    FirstNoteOut& firstNote = *output;
+    TimedApplication qapp(argc, argv, since, "shell::FrmSplash");
+    shell::setUpApplication();
+
+    auto platform = platform::makeRealPlatform(std::move(output));
+    auto clock = std::make_unique<WaitMeasuringClock>();
+    WaitMeasuringClock& waits = *clock;
+    platform->clock = std::move(clock);
+    platform->messageBoxes = std::make_unique<testing_support::RecordingMessageBoxes>();
+    shell::App app(*platform);
+    lessons::registerLessonWindows(app);
+    shell::startUp(app);
+    QApplication::processEvents();
+    const double wholeMs = since.nsecsElapsed() / 1e6;
+
+    printFigure("splash first paint", qapp.firstPaintMs);
+    printFigure("splash frame painted", qapp.framePaintedMs);
+    printFigure("main window", wholeMs - waits.waitedMs);
+    printFigure("theme wait", waits.waitedMs);
+    printFigure("first theme note", firstNote.firstNoteMs());
+    return 0;
+}
+
+using Figures = std::map<std::string, std::vector<double>>;
+
+// Runs this program again with `mode`, adding the figures it prints to `figures`.
+bool runChild(const char* mode, Figures& figures) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromUtf8(mode)});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        std::printf("  %s: the process failed\n", mode);
+        return false;
+    }
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split('|');
+        if (parts.size() == 3 && parts[0] == "@child")
+            figures[parts[1].toStdString()].push_back(parts[2].toDouble());
+    }
+    return true;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::unique_ptr<testing_support::TestPlatform> realPlatform() {
+    auto test = std::make_unique<testing_support::TestPlatform>();
+    test->platform.midiOut = platform::makeRealMidiOut();
+    test->platform.display = platform::makeScreenDisplay();
+    test->platform.clock = platform::makeSteadyClock();
+    return test;
 }
 
 double soundFontLoadMs() {
@@ -133,75 +220,78 @@ struct Phases {
     }
 };
 
+void printPhases() {
+    std::printf("phases (first run in this process):\n");
+    auto test = realPlatform();
+    Phases p;
+    p.timer.start();
+    shell::App app(test->platform);
+    p.mark("program folder and services");
+    shell::measureDisplay(app);
+    p.mark("display measurement");
+    app.frmSplash().show();
+    app.frmSplash().repaint();
+    p.mark("splash loaded, shown and painted");
+    music::buildNoteNames(app.state.noteTable, app.state.notation);
+    p.mark("tables");
+    shell::loadHiddenWindows(app);
+    p.mark("hidden windows (main menu)");
+    app.unloadSplash();
+    app.output.openMidiOutput();
+    p.mark("MIDI output (device discovery, open)");
+    app.frmTitle().show();
+    QApplication::processEvents();
+    p.mark("main window shown");
+    std::printf("  %-36s %8.2f ms\n", "sum", p.total);
+}
+
+int runAll(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    // The settings the runs store, and the socket of the instance guard, go to folders of their
+    // own: no running copy of the program answers.
+    const QTemporaryDir config;
+    const QTemporaryDir runtime;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    printPhases();
+
+    Figures figures;
+    for (int run = 0; run < childRuns; ++run)
+        if (!runChild("--bare", figures) || !runChild("--program", figures))
+            return 1;
+    const auto m = [&figures](const char* name) { return median(figures[name]); };
+    std::printf("processes timed from the first line of main, median of %d runs each:\n",
+                childRuns);
+    const char* shown[] = {"first paint",          "frame painted", "splash first paint",
+                           "splash frame painted", "main window",   "theme wait",
+                           "first theme note"};
+    for (const char* name : shown)
+        std::printf("  %-36s %8.2f ms\n", name, m(name));
+
+    const double soundFontMs = soundFontLoadMs();
+    std::printf("  %-36s %8.2f ms\n", "SoundFont load, in this process", soundFontMs);
+    reportRow("start to main window, theme wait excluded", m("main window"),
+              "bare Qt window's first paint", m("first paint"), "ms");
+    reportRow("start to the splash's first paint", m("splash first paint"),
+              "bare Qt window's first paint", m("first paint"), "ms");
+    reportRow("start to the splash's first frame painted", m("splash frame painted"),
+              "bare Qt window's first frame", m("frame painted"), "ms");
+    if (m("first theme note") >= 0 && soundFontMs >= 0)
+        reportRow("start to first theme note", m("first theme note"), "SoundFont load", soundFontMs,
+                  "ms");
+    else
+        std::printf("  start to first theme note: no output device plays the theme here\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
-    {
-        std::printf("phases (first run in this process):\n");
-        auto test = realPlatform();
-        Phases p;
-        p.timer.start();
-        shell::App app(test->platform);
-        p.mark("program folder and services");
-        shell::measureDisplay(app);
-        p.mark("display measurement");
-        app.frmSplash().show();
-        QApplication::processEvents();
-        p.mark("splash loaded and shown");
-        music::buildNoteNames(app.state.noteTable, app.state.notation);
-        p.mark("tables");
-        shell::loadHiddenWindows(app);
-        p.mark("hidden windows (main menu)");
-        app.unloadSplash();
-        app.output.openMidiOutput();
-        p.mark("MIDI output (device discovery, open)");
-        app.frmTitle().show();
-        QApplication::processEvents();
-        p.mark("main window shown");
-        std::printf("  %-36s %8.2f ms\n", "sum", p.total);
-    }
-    const double bareMs = bareWindowFirstPaintMs();
-    std::printf("bare Qt window, created to first paint: %.2f ms (floor)\n", bareMs);
-    {
-        const double soundFontMs = soundFontLoadMs();
-        FirstPaint splashPaint([](QObject* o) { return qobject_cast<shell::FrmSplash*>(o); });
-        QElapsedTimer t;
-        t.start(); // before the output: it starts the synthesiser as it is made
-        auto test = realPlatform(false);
-        auto output = std::make_unique<FirstNoteOut>(platform::makeRealMidiOut(), t);
-        FirstNoteOut& firstNote = *output;
-        auto clock = std::make_unique<WaitMeasuringClock>();
-        WaitMeasuringClock& waits = *clock;
-        test->platform.midiOut = std::move(output);
-        test->platform.sequencer = platform::makeThemeSequencer(*test->platform.midiOut);
-        test->platform.clock = std::move(clock);
-        shell::App app(test->platform);
-        splashPaint.since(t);
-        shell::startUp(app);
-        QApplication::processEvents();
-        const double wholeMs = t.nsecsElapsed() / 1e6;
-        const double toMainMs = wholeMs - waits.waitedMs;
-        std::printf("startUp() whole with the theme, second run in this process:\n");
-        std::printf("  %-36s %8.2f ms\n", "theme wait excluded", toMainMs);
-        std::printf("  %-36s %8.2f ms\n", "theme wait", waits.waitedMs);
-        std::printf("  %-36s %8.2f ms\n", "start to the splash's first paint", splashPaint.ms());
-        reportRow("start to main window, theme wait excluded", toMainMs,
-                  "bare Qt window first paint", bareMs, "ms");
-        reportRow("start to splash's first paint", splashPaint.ms(), "bare Qt window first paint",
-                  bareMs, "ms");
-        if (firstNote.firstNoteMs() < 0)
-            std::printf("  %-36s %8s    (no output device plays the theme here)\n",
-                        "start to first theme note", "-");
-        else
-            std::printf("  %-36s %8.2f ms  (target < 300 ms)\n", "start to first theme note",
-                        firstNote.firstNoteMs());
-        if (soundFontMs >= 0 && firstNote.firstNoteMs() >= 0) {
-            std::printf("  %-36s %8.2f ms  (first note / load: %.2f)\n", "floor: SoundFont load",
-                        soundFontMs, firstNote.firstNoteMs() / soundFontMs);
-            reportRow("start to first theme note", firstNote.firstNoteMs(), "SoundFont load",
-                      soundFontMs, "ms");
-        }
-    }
-    return 0;
+    QElapsedTimer since;
+    since.start();
+    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0)
+        return runBareWindow(since, argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--program") == 0)
+        return runProgram(since, argc, argv);
+    return runAll(argc, argv);
 }

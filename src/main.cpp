@@ -1,9 +1,8 @@
 // Klavorin: a desktop program that teaches the piano keyboard and elementary music theory.
 #include "lessons/lessonwindows.h"
 #include "shell/app.h"
+#include "shell/applicationsetup.h"
 #include "shell/commandline.h"
-#include "shell/pictures.h"
-#include "shell/product.h"
 #include "shell/programfolder.h"
 #include "shell/startup.h"
 
@@ -11,16 +10,6 @@
 #include "platform/platform.h"
 
 #include <QApplication>
-#include <QIcon>
-
-namespace {
-
-void nameApplication() {
-    QCoreApplication::setOrganizationName(QString::fromUtf8(shell::organisationName));
-    QCoreApplication::setApplicationName(QString::fromUtf8(shell::applicationName));
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     platform::quietRuntimeFolderWarning();
@@ -31,18 +20,14 @@ int main(int argc, char** argv) {
     if (command.action != shell::CommandLineAction::run) {
         // No display connection and no sound device: a core application finds the folder.
         QCoreApplication core(argc, argv);
-        nameApplication();
+        shell::nameApplication();
         return shell::answerCommandLine(command, shell::findProgramFolder());
     }
 
     // First of all for a run: the synthesiser starts loading on a thread of its own.
     auto midiOut = platform::makeRealMidiOutput();
     QApplication qapp(argc, argv);
-    nameApplication();
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(shell::desktopId));
-    // The installed icon, else the painted one the windows use.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QString::fromUtf8(shell::desktopId), shell::applicationIcon()));
+    shell::setUpApplication();
 
     auto platform = platform::makeRealPlatform(std::move(midiOut));
     shell::App app(*platform);

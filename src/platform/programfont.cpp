@@ -6,18 +6,26 @@
 
 namespace platform {
 
+namespace {
+
+const QString preferredFamily = QStringLiteral("Liberation Sans");
+
+} // namespace
+
 QString programFontFamily() {
     static const QString family = [] {
-        const QString preferred = QStringLiteral("Liberation Sans");
-        if (QFontDatabase::hasFamily(preferred))
-            return preferred;
+        if (QFontDatabase::hasFamily(preferredFamily))
+            return preferredFamily;
         return QGuiApplication::font().family();
     }();
     return family;
 }
 
 QFont programFont(double pointSize, bool bold, bool italic) {
-    QFont font(programFontFamily());
+    // The same choice as programFontFamily(), left to font matching: asking the font database
+    // would load it before the first window can paint.
+    QFont font;
+    font.setFamilies({preferredFamily, QGuiApplication::font().family()});
     font.setPointSizeF(pointSize > 0 ? pointSize : basePointSize);
     font.setBold(bold);
     font.setItalic(italic);

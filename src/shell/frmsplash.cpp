@@ -67,4 +67,9 @@ void FrmSplash::Form_Load() {
     applyLayout(this, splashLayout, app_.state.largeFonts);
 }
 
+void FrmSplash::paintEvent(QPaintEvent* event) {
+    painted_ = true;
+    QWidget::paintEvent(event);
+}
+
 } // namespace shell

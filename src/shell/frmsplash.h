@@ -16,13 +16,19 @@ class FrmSplash : public QWidget {
     explicit FrmSplash(App& app);
 
     void Form_Load();
+    // Some platforms paint a window as it is shown, others only once it is exposed.
+    bool hasPainted() const { return painted_; }
 
     PictureBox* Image1;
     QLabel* lblVersion;
     QLabel* InfoBox;
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     App& app_;
+    bool painted_ = false;
 };
 
 } // namespace shell

@@ -3,6 +3,7 @@
 
 #include "shell/painting/designspace.h"
 #include "shell/painting/musicfont.h"
+#include "shell/painting/paintedicon.h"
 #include "shell/painting/palette.h"
 
 #include <QFont>
@@ -625,15 +626,13 @@ void paintAboutPicture(QPainter& painter, const QRectF& target) {
 }
 
 QIcon applicationIcon() {
-    QIcon icon;
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        paintAboutPicture(painter, QRectF(0, 0, side, side));
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    // One icon for every window, painted only at the sizes asked for.
+    static const QIcon icon = [] {
+        QList<QSize> sizes;
+        for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+            sizes.append(QSize(side, side));
+        return painting::paintedIcon(paintAboutPicture, aboutPictureSize, sizes);
+    }();
     return icon;
 }
 

@@ -37,8 +37,6 @@ QString currentDateAndTime() {
 bool startUp(App& app) {
     // Texts without a font of their own take the program's, not the desktop's.
     QApplication::setFont(programFont());
-    // Windows without an icon of their own, message boxes and the help window, show the program's.
-    QApplication::setWindowIcon(applicationIcon());
     app.helpFile = app.programFolder + QLatin1Char('/') + QLatin1String(helpFileName);
     app.applicationTitle =
         QString::fromUtf8(productTitle) + QLatin1Char(' ') + QString::fromUtf8(versionText);
@@ -60,7 +58,9 @@ bool startUp(App& app) {
     }
     app.platform.instanceGuard->becomeRunningInstance(title, [&app] { restoreRunningWindow(app); });
 
-    app.frmSplash();
+    showSplash(app);
+    // Windows without an icon of their own, message boxes and the help window, show the program's.
+    QApplication::setWindowIcon(applicationIcon());
     initialiseProgram(app);
     app.frmTitle().show();
     while (QApplication::overrideCursor())
@@ -106,16 +106,24 @@ void initialiseProgram(App& app) {
 void startSound(App& app) {
     app.state.musicOn = true;
     sound::playTheme(app.sound, "opening.mid");
-    FrmSplash& splash = app.frmSplash();
-    splash.show();
-    splash.repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    FrmSplash& splash = showSplash(app);
     loadHiddenWindows(app);
     sound::loadSoundSettings(app.sound, app.frmSetup());
     sound::waitForThemeEnd(app.sound);
     splash.hide();
     app.unloadSplash();
     app.output.openMidiOutput();
+}
+
+FrmSplash& showSplash(App& app) {
+    FrmSplash& splash = app.frmSplash();
+    if (!splash.isVisible()) {
+        splash.show();
+        if (!splash.hasPainted())
+            splash.repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return splash;
 }
 
 void loadHiddenWindows(App& app) {

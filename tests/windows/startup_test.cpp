@@ -1,5 +1,6 @@
 #include "support/apptestbase.h"
 
+#include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
@@ -8,6 +9,8 @@
 
 #include "music/chords.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QWidget>
 
@@ -17,6 +20,26 @@ using Event = testing_support::RecordingMidiOut::Event;
 namespace {
 
 using StartUpTest = AppTest;
+
+// What start-up had done when the splash received its first paint event.
+class SplashFirstPaint final : public QObject {
+  public:
+    explicit SplashFirstPaint(shell::App& app) : app_(app) { qApp->installEventFilter(this); }
+    ~SplashFirstPaint() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen && event->type() == QEvent::Paint && qobject_cast<shell::FrmSplash*>(watched)) {
+            seen = true;
+            setupLoaded = app_.setupLoaded();
+            aboutLoaded = app_.aboutLoaded();
+            titleLoaded = app_.titleLoaded();
+        }
+        return false;
+    }
+    bool seen = false, setupLoaded = true, aboutLoaded = true, titleLoaded = true;
+
+  private:
+    shell::App& app_;
+};
 
 } // namespace
 
@@ -52,6 +75,24 @@ TEST_F(StartUpTest, NormalStartShowsTheMainWindowWithSoundOn) {
     EXPECT_EQ(lines[2], "Attempting to play opening theme, return is: 0");
     EXPECT_EQ(lines[3], "Device Opened OK - midiOutOpen (opening port) returned: 0");
     EXPECT_EQ(lines[4], "Device Opened OK - GetMidiOutPut (number devices) returned: 1");
+}
+
+TEST_F(StartUpTest, SplashPaintsBeforeTheHiddenWindowsAreBuiltAndTheThemeOpens) {
+    makeApp();
+    SplashFirstPaint firstPaint(*app);
+    bool splashUpAtThemeOpen = false;
+    test.sequencer->onCommand = [this, &splashUpAtThemeOpen](const std::string& command) {
+        if (command.rfind("open ", 0) == 0)
+            splashUpAtThemeOpen = app->splashLoaded() && app->frmSplash().isVisible() &&
+                                  app->frmSplash().hasPainted();
+    };
+    ASSERT_TRUE(shell::startUp(*app));
+    ASSERT_TRUE(firstPaint.seen);
+    EXPECT_FALSE(firstPaint.setupLoaded);
+    EXPECT_FALSE(firstPaint.aboutLoaded);
+    EXPECT_FALSE(firstPaint.titleLoaded);
+    EXPECT_TRUE(splashUpAtThemeOpen);
+    EXPECT_TRUE(app->frmTitle().isVisible());
 }
 
 TEST_F(StartUpTest, WithoutLogFileNothingIsCreated) {
