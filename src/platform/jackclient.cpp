@@ -7,7 +7,9 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace platform {
 
@@ -19,6 +21,8 @@ Q_LOGGING_CATEGORY(lcJack, "klavorin.jack", QtWarningMsg)
 // that is going away.
 constexpr long waitSliceNs = 50'000'000;
 constexpr int waitSlices = 20;
+constexpr int openRetries = 3;
+constexpr auto retryPause = std::chrono::milliseconds(20);
 
 std::shared_ptr<JackClient>& sharedClient() {
     static std::shared_ptr<JackClient> client;
@@ -53,6 +57,14 @@ std::shared_ptr<JackClient> JackClient::shared() {
     routeJackLog();
     jack_status_t status{};
     jack_client_t* raw = jack_client_open(midiClientName, JackNoStartServer, &status);
+    // A server that is there but answered badly, as a busy one now and then does, is asked
+    // again; with no server at all the open fails at once without this flag.
+    for (int retry = 1; !raw && (status & JackServerError) && retry <= openRetries; ++retry) {
+        qCDebug(lcJack, "JACK client open: status 0x%x, trying again",
+                static_cast<unsigned>(status));
+        std::this_thread::sleep_for(retry * retryPause);
+        raw = jack_client_open(midiClientName, JackNoStartServer, &status);
+    }
     if (!raw) {
         qCDebug(lcJack, "no JACK client: status 0x%x", static_cast<unsigned>(status));
         return nullptr;

@@ -58,7 +58,7 @@ bool startUp(App& app) {
     }
     app.platform.instanceGuard->becomeRunningInstance(title, [&app] { restoreRunningWindow(app); });
 
-    showSplash(app);
+    app.frmSplash();
     // Windows without an icon of their own, message boxes and the help window, show the program's.
     QApplication::setWindowIcon(applicationIcon());
     initialiseProgram(app);

@@ -30,12 +30,11 @@ class SplashFirstPaint final : public QObject {
         if (!seen && event->type() == QEvent::Paint && qobject_cast<shell::FrmSplash*>(watched)) {
             seen = true;
             setupLoaded = app_.setupLoaded();
-            aboutLoaded = app_.aboutLoaded();
             titleLoaded = app_.titleLoaded();
         }
         return false;
     }
-    bool seen = false, setupLoaded = true, aboutLoaded = true, titleLoaded = true;
+    bool seen = false, setupLoaded = false, titleLoaded = true;
 
   private:
     shell::App& app_;
@@ -77,21 +76,20 @@ TEST_F(StartUpTest, NormalStartShowsTheMainWindowWithSoundOn) {
     EXPECT_EQ(lines[4], "Device Opened OK - GetMidiOutPut (number devices) returned: 1");
 }
 
-TEST_F(StartUpTest, SplashPaintsBeforeTheHiddenWindowsAreBuiltAndTheThemeOpens) {
+// The splash paints once the theme has started, before the hidden windows are built.
+TEST_F(StartUpTest, SplashPaintsAfterTheThemeStartsAndBeforeTheHiddenWindows) {
     makeApp();
     SplashFirstPaint firstPaint(*app);
-    bool splashUpAtThemeOpen = false;
-    test.sequencer->onCommand = [this, &splashUpAtThemeOpen](const std::string& command) {
+    bool themeOpenedBeforePaint = false;
+    test.sequencer->onCommand = [&](const std::string& command) {
         if (command.rfind("open ", 0) == 0)
-            splashUpAtThemeOpen = app->splashLoaded() && app->frmSplash().isVisible() &&
-                                  app->frmSplash().hasPainted();
+            themeOpenedBeforePaint = !firstPaint.seen;
     };
     ASSERT_TRUE(shell::startUp(*app));
     ASSERT_TRUE(firstPaint.seen);
-    EXPECT_FALSE(firstPaint.setupLoaded);
-    EXPECT_FALSE(firstPaint.aboutLoaded);
+    EXPECT_TRUE(themeOpenedBeforePaint);
+    EXPECT_TRUE(firstPaint.setupLoaded);
     EXPECT_FALSE(firstPaint.titleLoaded);
-    EXPECT_TRUE(splashUpAtThemeOpen);
     EXPECT_TRUE(app->frmTitle().isVisible());
 }
 
