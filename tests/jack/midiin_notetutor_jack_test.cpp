@@ -308,7 +308,9 @@ TEST_F(RealMidiInJack, MapperStillHearsKeyboardsNotWiredToTheOwnPort) {
     platform::MidiInHandle handle = 0;
     ASSERT_EQ(in->open(platform::midiMapperId, collect(), 4, &handle), platform::midiOk);
     ASSERT_EQ(in->start(handle), platform::midiOk);
-    QTest::qWait(50);
+    // What a keyboard sends before its connection takes effect reaches no one.
+    for (int tries = 0; tries < 40 && !wiredTo(own, loose.sendPortName()); ++tries) {
+    }
 
     loose.send({0x90, 0x3E, 0x64});
     ASSERT_TRUE(waitFor(1)) << "a keyboard not wired to the own port is listened to directly";
