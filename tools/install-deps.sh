@@ -11,6 +11,7 @@ packages=(
     xvfb x11-utils imagemagick clang-format
     librsvg2-bin desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-dev
+    procps util-linux
 )
 missing=()
 for p in "${packages[@]}"; do
