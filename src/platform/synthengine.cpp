@@ -38,6 +38,7 @@ constexpr int drumChannel = 9; // channel 10
 // Below -100 dBFS for a quarter of a second with no voice left: the effect tails are gone.
 constexpr float quietLevel = 1e-5f;
 constexpr int quietHoldFrames = sampleRate / 4;
+constexpr int maxNoteOnsPerRender = 48;
 
 float peakOf(float* const* buffers, int count, int frames) {
     float peak = 0.0f;
@@ -169,6 +170,10 @@ bool SynthEngine::send(std::uint32_t packed) {
     if (status < 0xF0 && channel == drumChannel && !drumKitLoaded())
         loadDrumKit();
     if (status == 0x90 && d2 > 0) {
+        // More note-ons between two renders than any player strikes leave FluidSynth voices
+        // that sound and count as active for ever: the rest of such a flood is dropped.
+        if (noteOnsSinceRender_ >= maxNoteOnsPerRender)
+            return true;
         // Queued ahead of the note, so its first sample already has reverb and chorus.
         if (!effectsOn())
             setEffects(true);

@@ -148,6 +148,19 @@ TEST_F(SynthEngineTest, EffectsStopInSilenceAndResumeWithTheNextNoteUnchanged) {
     EXPECT_LT(peakDb(tail, tail.size() - sampleRate / 2), -100.0);
 }
 
+// Without a limit some voices of such a burst sounded, and counted as active, for ever.
+TEST_F(SynthEngineTest, ABurstOfChordsWithNoRenderBetweenDiesAway) {
+    for (int strike = 0; strike < 40; ++strike) {
+        for (std::uint32_t key : {60u, 64u, 67u, 70u})
+            ASSERT_TRUE(engine->send(0x00640090u | (key << 8)));
+        for (std::uint32_t key : {60u, 64u, 67u, 70u})
+            ASSERT_TRUE(engine->send(0x00400080u | (key << 8)));
+    }
+    const auto tail = renderPeriods(*engine, 8 * sampleRate);
+    EXPECT_FALSE(engine->effectsOn()) << "still rendering long after the burst died away";
+    EXPECT_LT(peakDb(tail, tail.size() - sampleRate), -100.0);
+}
+
 TEST_F(SynthEngineTest, KeepsEffectsWhileANoteHoldsOn) {
     ASSERT_TRUE(engine->send(0x00643C90));
     renderPeriods(*engine, 2 * sampleRate);
