@@ -1,6 +1,7 @@
 // Idle CPU over ten seconds at the main menu and in each lesson, on the real MIDI output and
-// input, next to an empty active JACK client idling as long in the same process before; then
-// private memory 5 s after start and after 1,000 notes through each lesson.
+// input, next to an empty active JACK client in the same process over the same seconds; then
+// private memory 5 s after start and after 1,000 notes through each lesson, and the main
+// menu's idle CPU once more after those notes.
 #include "support/testplatform.h"
 
 #include "lessons/frmchord.h"
@@ -29,42 +30,84 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <string>
+
+#include <pthread.h>
 
 namespace {
 
 constexpr int idleMs = 10000;
+// Before each idle measurement: the window's first paint is done, and the release tails of
+// notes played before it (about 1.5 s) and the effects after them (a quarter second) are over.
+constexpr int settleMs = 2000;
 constexpr int notesPerLesson = 1000;
-
-// CPU seconds per wall second while the event loop idles for `ms`.
-double idleCpu(int ms) {
-    // A loop of its own: the application's quit would first try to close every window.
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    const auto wall0 = std::chrono::steady_clock::now();
-    const double cpu0 = cpuSeconds();
-    loop.exec();
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    return (cpuSeconds() - cpu0) / wall;
-}
 
 int processNothing(jack_nframes_t, void*) {
     return 0;
 }
 
-// The floor: what any program with a JACK client of its own pays while nothing happens.
-double emptyJackClientCpu(bool* withJack) {
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("klavorin-floor", JackNoStartServer, &status);
-    *withJack = client && jack_set_process_callback(client, processNothing, nullptr) == 0 &&
-                jack_activate(client) == 0;
-    const double cpu = idleCpu(idleMs);
-    if (client) {
-        jack_deactivate(client);
-        jack_client_close(client);
+// The floor: an empty active JACK client, which any program with a JACK client of its own pays
+// while nothing happens. It stays active throughout, so every figure is measured over the same
+// seconds as its floor, and the load of a busy machine falls on both alike.
+class FloorClient {
+  public:
+    FloorClient() {
+        jack_status_t status{};
+        client_ = jack_client_open("klavorin-floor", JackNoStartServer, &status);
+        active_ = client_ && jack_set_process_callback(client_, processNothing, nullptr) == 0 &&
+                  jack_activate(client_) == 0 &&
+                  pthread_getcpuclockid(jack_client_thread_id(client_), &clock_) == 0;
     }
-    return cpu;
+    ~FloorClient() {
+        if (client_) {
+            jack_deactivate(client_);
+            jack_client_close(client_);
+        }
+    }
+    FloorClient(const FloorClient&) = delete;
+    FloorClient& operator=(const FloorClient&) = delete;
+
+    bool active() const { return active_; }
+    // CPU seconds its process thread has used.
+    double cpuSeconds() const {
+        timespec t{};
+        if (!active_ || clock_gettime(clock_, &t) != 0)
+            return 0;
+        return t.tv_sec + t.tv_nsec / 1e9;
+    }
+
+  private:
+    jack_client_t* client_ = nullptr;
+    clockid_t clock_{};
+    bool active_ = false;
+};
+
+// Lets the event loop run for `ms`.
+void idleFor(int ms) {
+    // A loop of its own: the application's quit would first try to close every window.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// CPU seconds per wall second while the event loop idles: the program's, the floor client's
+// thread left out, and the floor client's.
+struct Idle {
+    double program = 0;
+    double floor = 0;
+};
+
+Idle idleCpu(int ms, const FloorClient& floor) {
+    const auto wall0 = std::chrono::steady_clock::now();
+    const double cpu0 = cpuSeconds();
+    const double floor0 = floor.cpuSeconds();
+    idleFor(ms);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    const double floorCpu = floor.cpuSeconds() - floor0;
+    return {(cpuSeconds() - cpu0 - floorCpu) / wall, floorCpu / wall};
 }
 
 struct Lesson {
@@ -93,6 +136,20 @@ int pressHearAndSee(QWidget* widget, int) {
     return 4; // the chord's notes
 }
 
+QWidget* showLesson(shell::App& app, int code) {
+    shell::showLessonFromMain(app, code);
+    QWidget* window = app.lessonWindow(code);
+    window->activateWindow();
+    QApplication::processEvents();
+    return window;
+}
+
+void leaveLesson(shell::App& app) {
+    shell::leaveCurrentWindow(app);
+    app.frmTitle().show();
+    QApplication::processEvents();
+}
+
 void printMemory(const char* when, const ProcMemory& m) {
     std::printf("  %-42s private %7.1f MiB  locked %6.1f MiB\n", when, m.privateMiB, m.lockedMiB);
 }
@@ -101,11 +158,20 @@ void printMemory(const char* when, const ProcMemory& m) {
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    std::printf("idle over %d s, CPU seconds per wall second:\n", idleMs / 1000);
-    bool withJack = false;
-    const double floor = emptyJackClientCpu(&withJack);
-    const char* floorName = withJack ? "empty JACK client" : "bare event loop (no JACK)";
-    std::printf("  %-42s %.5f\n", floorName, floor);
+    std::printf("idle over %d s, CPU seconds per wall second, next to the floor's:\n",
+                idleMs / 1000);
+    const FloorClient floorClient;
+    const char* floorName =
+        floorClient.active() ? "empty JACK client" : "bare event loop (no JACK)";
+    // Without JACK the floor is the bare event loop, before the program starts.
+    const double bareLoop = floorClient.active() ? 0 : idleCpu(idleMs, floorClient).program;
+    auto measureIdle = [&](const std::string& where) {
+        const Idle idle = idleCpu(idleMs, floorClient);
+        const double floor = floorClient.active() ? idle.floor : bareLoop;
+        std::printf("  %-42s %.5f  %s %.5f\n", where.c_str(), idle.program, floorName, floor);
+        reportRow(("idle CPU, " + where + ", 10 s").c_str(), idle.program, floorName, floor,
+                  "CPU s/s");
+    };
 
     // Real sound devices; the virtual clock makes the lessons' waits between notes instant.
     testing_support::TestPlatform test;
@@ -119,11 +185,9 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     std::printf("  MIDI output open: %s\n", app.state.midiOutOk ? "yes" : "no");
 
-    idleCpu(5000);
+    idleFor(5000);
     const ProcMemory atStart = procMemory();
-    const double menu = idleCpu(idleMs);
-    std::printf("  %-42s %.5f\n", "main menu", menu);
-    reportRow("idle CPU, main menu, 10 s", menu, floorName, floor, "CPU s/s");
+    measureIdle("main menu");
 
     const Lesson lessonsToVisit[] = {
         {shell::noteTutorCode, "Note Tutor", pressKeys<lessons::FrmNoteTutor>},
@@ -132,25 +196,28 @@ int main(int argc, char** argv) {
         {shell::keyboardCode, "Keyboard Basics", nullptr},
     };
     printMemory("5 s after start", atStart);
+    // Every lesson idles before any of them plays: notes played in one would otherwise still
+    // sound, or leave the synthesiser busy, in the next one's measurement.
+    for (const Lesson& lesson : lessonsToVisit) {
+        if (!app.lessonWindow(lesson.code)) {
+            std::printf("  %-42s (not built yet)\n", lesson.name);
+            continue;
+        }
+        showLesson(app, lesson.code);
+        idleFor(settleMs);
+        measureIdle(lesson.name);
+        leaveLesson(app);
+    }
+
     struct Growth {
         std::string lesson;
         ProcMemory before, after;
     };
     std::vector<Growth> afterNotes;
     for (const Lesson& lesson : lessonsToVisit) {
-        if (!app.lessonWindow(lesson.code)) {
-            std::printf("  %-42s (not built yet)\n", lesson.name);
+        if (!app.lessonWindow(lesson.code))
             continue;
-        }
-        shell::showLessonFromMain(app, lesson.code);
-        QWidget* window = app.lessonWindow(lesson.code);
-        window->activateWindow();
-        QApplication::processEvents();
-        const double cpu = idleCpu(idleMs);
-        std::printf("  %-42s %.5f\n", lesson.name, cpu);
-        reportRow((std::string("idle CPU, ") + lesson.name + ", 10 s").c_str(), cpu, floorName,
-                  floor, "CPU s/s");
-
+        QWidget* window = showLesson(app, lesson.code);
         const ProcMemory beforeNotes = procMemory();
         for (int played = 0, step = 0; played < notesPerLesson; ++step) {
             const int sounded = lesson.play ? lesson.play(window, step) : 0;
@@ -165,10 +232,11 @@ int main(int argc, char** argv) {
         }
         QTest::qWait(500);
         afterNotes.push_back({lesson.name, beforeNotes, procMemory()});
-        shell::leaveCurrentWindow(app);
-        app.frmTitle().show();
-        QApplication::processEvents();
+        leaveLesson(app);
     }
+    // What the note bursts leave behind that still costs once nobody plays.
+    idleFor(settleMs);
+    measureIdle("main menu after the lessons' notes");
     for (const Growth& g : afterNotes) {
         const std::string when = "after 1,000 notes in " + g.lesson;
         printMemory(when.c_str(), g.after);
