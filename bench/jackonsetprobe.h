@@ -133,7 +133,6 @@ class OnsetWatch {
   public:
     struct Onset {
         jack_nframes_t periodFrame; // frame time of the first period above the onset level
-        int firstLoudSample;        // within that period
         jack_nframes_t recordFrame; // frame time of the first sample recorded()
         bool heard;                 // false when the recording filled up first
     };
@@ -242,10 +241,8 @@ class OnsetWatch {
                             static_cast<std::ptrdiff_t>(self->recordedCount_));
             self->recordedCount_ += copied;
             if (!self->onsetFound_) {
-                const int first = self->firstAbove(self->onsetLevel_, frames);
-                if (first >= 0) {
+                if (self->firstAbove(self->onsetLevel_, frames) >= 0) {
                     self->onset_.periodFrame = now;
-                    self->onset_.firstLoudSample = first;
                     self->onset_.heard = true;
                     self->onsetFound_ = true;
                 }
