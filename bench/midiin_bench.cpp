@@ -3,18 +3,10 @@
 #include "support/jackkeyboard.h"
 #include "support/testplatform.h"
 
-#include "lessons/frmnotetutor.h"
-#include "lessons/lessonwindows.h"
-
-#include "shell/app.h"
-
-#include "music/notetable.h"
-#include "music/stafftable.h"
 #include "platform/realbackends.h"
 #include "sound/frmsetup.h"
 #include "sound/midiinput.h"
 #include "sound/midipacking.h"
-#include "sound/soundsettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +24,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "notetutorapp.h"
 #include "report.h"
 
 namespace {
@@ -66,21 +59,6 @@ long peakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-void prepare(shell::App& app) {
-    lessons::registerLessonWindows(app);
-    music::buildNoteNames(app.state.noteTable, app.state.notation);
-    music::buildStaffData(app.state.noteTable);
-    sound::loadSoundSettings(app.sound, app.frmSetup());
-}
-
-lessons::FrmNoteTutor& playKeyboard(shell::App& app) {
-    auto& tutor = *qobject_cast<lessons::FrmNoteTutor*>(app.lessonWindow(shell::noteTutorCode));
-    tutor.show();
-    tutor.KeyMode_Click(0);
-    tutor.Form_Activate();
-    return tutor;
 }
 
 // Each sample: the note handed to the sending client to its arrival at the receiving one, so
@@ -129,7 +107,7 @@ bool jackLatency() {
     test.platform.midiOut = platform::makeRealMidiOut();
     test.platform.midiIn = platform::makeRealMidiIn();
     shell::App app(test.platform);
-    prepare(app);
+    prepareApp(app);
     sound::FrmSetup& setup = app.frmSetup();
     const int out = setup.OutList->findText(QString::fromStdString(player.receivePortName()));
     const int in = setup.InList->findText(QString::fromStdString(player.sendPortName()));
@@ -161,7 +139,7 @@ bool jackLatency() {
 bool burst() {
     testing_support::TestPlatform test;
     shell::App app(test.platform);
-    prepare(app);
+    prepareApp(app);
     app.output.openMidiOutput();
     app.state.musicOn = true;
     playKeyboard(app);

@@ -5,6 +5,7 @@ packages=(
     cmake g++ ninja-build pkg-config git
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libfluidsynth-dev fluid-soundfont-gm
+    fluidsynth # the program, a floor for the benchmark of MIDI in to sound
     librtmidi-dev jackd2 libjack-jackd2-dev libasound2-dev
     fonts-noto-core fonts-liberation2 libfontconfig-dev
     googletest libgtest-dev libgmock-dev
