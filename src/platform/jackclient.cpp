@@ -21,8 +21,9 @@ Q_LOGGING_CATEGORY(lcJack, "klavorin.jack", QtWarningMsg)
 // that is going away.
 constexpr long waitSliceNs = 50'000'000;
 constexpr int waitSlices = 20;
-constexpr int openRetries = 3;
-constexpr auto retryPause = std::chrono::milliseconds(20);
+// A busy server may take over a second to answer again: the pauses double from 50 ms.
+constexpr int openRetries = 5;
+constexpr auto firstRetryPause = std::chrono::milliseconds(50);
 
 std::shared_ptr<JackClient>& sharedClient() {
     static std::shared_ptr<JackClient> client;
@@ -59,10 +60,12 @@ std::shared_ptr<JackClient> JackClient::shared() {
     jack_client_t* raw = jack_client_open(midiClientName, JackNoStartServer, &status);
     // A server that is there but answered badly, as a busy one now and then does, is asked
     // again; with no server at all the open fails at once without this flag.
+    auto pause = firstRetryPause;
     for (int retry = 1; !raw && (status & JackServerError) && retry <= openRetries; ++retry) {
         qCDebug(lcJack, "JACK client open: status 0x%x, trying again",
                 static_cast<unsigned>(status));
-        std::this_thread::sleep_for(retry * retryPause);
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
         raw = jack_client_open(midiClientName, JackNoStartServer, &status);
     }
     if (!raw) {

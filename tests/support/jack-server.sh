@@ -10,6 +10,7 @@ name=${2:-}
 if [ -z "$name" ]; then
     if [ -n "${KLAVORIN_TEST_JACK_SERVER:-}" ]; then
         name=$KLAVORIN_TEST_JACK_SERVER-$PPID
+        owner_default=$PPID # the ctest run: its server goes with it, even when it is killed
     else
         name=${JACK_DEFAULT_SERVER:-klavorin-test}
     fi
@@ -110,7 +111,7 @@ start)
     reclaim_dead
     launch || exit 1
     exec 9>&-
-    owner=${3:-}
+    owner=${3:-${owner_default:-}}
     if [ -n "$owner" ]; then
         setsid bash -c 'tail --pid="$1" -f /dev/null; "$2" stop "$3"' watchdog "$owner" "$0" \
             "$name" >/dev/null 2>&1 </dev/null &
