@@ -39,6 +39,9 @@ constexpr int drumChannel = 9; // channel 10
 constexpr float quietLevel = 1e-5f;
 constexpr int quietHoldFrames = sampleRate / 4;
 constexpr int maxNoteOnsPerRender = 48;
+// FluidSynth may go on counting silent voices of a burst of chords as active for ever; a
+// whole second below audibility with no note-on is silence whatever it counts.
+constexpr int silentFrames = sampleRate;
 
 float peakOf(float* const* buffers, int count, int frames) {
     float peak = 0.0f;
@@ -258,8 +261,10 @@ void SynthEngine::afterRender(float peak, int frames) {
         quietFrames_ = 0;
         return;
     }
-    quietFrames_ = std::min(quietFrames_ + frames, quietHoldFrames);
-    if (quietFrames_ < quietHoldFrames || fluid_synth_get_active_voice_count(fluid_->synth) > 0)
+    quietFrames_ = std::min(quietFrames_ + frames, silentFrames);
+    if (quietFrames_ < quietHoldFrames)
+        return;
+    if (quietFrames_ < silentFrames && fluid_synth_get_active_voice_count(fluid_->synth) > 0)
         return;
     setEffects(false);
     quietFrames_ = 0;

@@ -161,6 +161,20 @@ TEST_F(SynthEngineTest, ABurstOfChordsWithNoRenderBetweenDiesAway) {
     EXPECT_LT(peakDb(tail, tail.size() - sampleRate), -100.0);
 }
 
+// Chords struck and reset faster than the render left FluidSynth counting silent voices as
+// active for ever, which kept the render going.
+TEST_F(SynthEngineTest, ChordsStruckFasterThanTheRenderStillLetItStop) {
+    for (int step = 0; step < 250; ++step) {
+        for (std::uint32_t key : {60u, 64u, 67u, 70u})
+            ASSERT_TRUE(engine->send(0x00640090u | (key << 8)));
+        engine->allNotesOff();
+        if (step % 25 == 0)
+            renderPeriods(*engine, 480);
+    }
+    renderPeriods(*engine, 4 * sampleRate);
+    EXPECT_FALSE(engine->effectsOn()) << "still rendering long after the chords died away";
+}
+
 TEST_F(SynthEngineTest, KeepsEffectsWhileANoteHoldsOn) {
     ASSERT_TRUE(engine->send(0x00643C90));
     renderPeriods(*engine, 2 * sampleRate);
