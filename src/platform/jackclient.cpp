@@ -3,12 +3,14 @@
 
 #include <jack/jack.h>
 
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <string_view>
 #include <thread>
 
 namespace platform {
@@ -30,9 +32,9 @@ std::shared_ptr<JackClient>& sharedClient() {
     return client;
 }
 
-bool isOurs(const char* portName) {
-    const std::string prefix = std::string(midiClientName) + ":";
-    return std::string(portName).rfind(prefix, 0) == 0;
+std::string clientName() {
+    const QByteArray name = qgetenv(jackClientNameVariable);
+    return name.isEmpty() ? std::string(midiClientName) : name.toStdString();
 }
 
 } // namespace
@@ -57,7 +59,8 @@ std::shared_ptr<JackClient> JackClient::shared() {
         qputenv("JACK_NO_START_SERVER", "1");
     routeJackLog();
     jack_status_t status{};
-    jack_client_t* raw = jack_client_open(midiClientName, JackNoStartServer, &status);
+    const std::string name = clientName();
+    jack_client_t* raw = jack_client_open(name.c_str(), JackNoStartServer, &status);
     // A server that is there but answered badly, as a busy one now and then does, is asked
     // again; with no server at all the open fails at once without this flag.
     auto pause = firstRetryPause;
@@ -66,7 +69,7 @@ std::shared_ptr<JackClient> JackClient::shared() {
                 static_cast<unsigned>(status));
         std::this_thread::sleep_for(pause);
         pause *= 2;
-        raw = jack_client_open(midiClientName, JackNoStartServer, &status);
+        raw = jack_client_open(name.c_str(), JackNoStartServer, &status);
     }
     if (!raw) {
         qCDebug(lcJack, "no JACK client: status 0x%x", static_cast<unsigned>(status));
@@ -108,9 +111,10 @@ std::vector<std::string> JackClient::ports(const char* type, unsigned long flags
     std::vector<std::string> names;
     if (isLost())
         return names;
+    const std::string ours = std::string(jack_get_client_name(client_)) + ":";
     const char** found = jack_get_ports(client_, nullptr, type, flags);
     for (const char** n = found; n && *n; ++n) {
-        if (!isOurs(*n))
+        if (std::string_view(*n).rfind(ours, 0) != 0)
             names.emplace_back(*n);
     }
     if (found)

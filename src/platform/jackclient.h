@@ -17,6 +17,9 @@ namespace platform {
 
 // Client name of every MIDI port Klavorin creates; ports carrying it are never offered.
 inline constexpr char midiClientName[] = "Klavorin";
+// JACK names a client's socket after the client alone, so two clients of one name on two
+// servers of one machine take each other's: KLAVORIN_JACK_CLIENT_NAME, when set, names ours.
+inline constexpr char jackClientNameVariable[] = "KLAVORIN_JACK_CLIENT_NAME";
 
 // One user of the client's process cycle, with ports of its own on the client.
 class JackPart {

@@ -173,10 +173,11 @@ TEST_F(JackMidiOutTest, ClosedHandleIsRefused) {
 }
 
 TEST_F(JackMidiOutTest, PortGoneSinceListingFailsToOpen) {
+    const std::string gone = sink.midiPortName();
     sink.close();
     EXPECT_NE(out->open(deviceId, &handle), midiOk);
     EXPECT_EQ(handle, 0);
-    EXPECT_EQ(findDevice("klvtest:midi_in"), -1) << "a fresh count no longer lists it";
+    EXPECT_EQ(findDevice(gone), -1) << "a fresh count no longer lists it";
 }
 
 TEST_F(JackMidiOutTest, SynthesiserComesFirstAndSoundsThroughJack) {
@@ -186,7 +187,8 @@ TEST_F(JackMidiOutTest, SynthesiserComesFirstAndSoundsThroughJack) {
     ASSERT_EQ(out->deviceName(0), synthDeviceName);
     EXPECT_GT(deviceId, 0);
     ASSERT_EQ(out->open(midiMapperId, &handle), midiOk);
-    if (sink.connectAudioFrom("^Klavorin:Synthesiser") == 0)
+    const std::string synthesiser = "^" + testing_support::ownClientName() + ":Synthesiser";
+    if (sink.connectAudioFrom(synthesiser.c_str()) == 0)
         GTEST_SKIP() << "the synthesiser plays through another audio driver";
 
     const auto above = [](double limit) { return [limit](double db) { return db > limit; }; };

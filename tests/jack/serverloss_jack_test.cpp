@@ -112,7 +112,8 @@ TEST_F(JackFaults, ServerKilledWhileAScalePlaysOnTheSynthesiserThenBackAfterSetu
     ASSERT_TRUE(chooseOutput(synthDeviceName)) << "the synthesiser is offered again";
     JackSink sink("klvlistener");
     ASSERT_TRUE(sink.isOpen());
-    ASSERT_EQ(sink.connectAudioFrom("^Klavorin:Synthesiser"), 2);
+    const std::string synthesiser = "^" + testing_support::ownClientName() + ":Synthesiser";
+    ASSERT_EQ(sink.connectAudioFrom(synthesiser.c_str()), 2);
     ASSERT_TRUE(sink.waitForLevel(below(-80.0), 2s));
     app->output.noteOn(60);
     EXPECT_TRUE(sink.waitForLevel(above(-60.0), 2s)) << "silent after the server came back";
@@ -156,7 +157,7 @@ TEST_F(JackFaults, OwnInputPortReturnsWithTheServer) {
     ASSERT_EQ(app->platform.midiIn->openOwnPort(), midiOk);
     JackKeyboard keys("klvreturning");
     ASSERT_TRUE(keys.isOpen());
-    EXPECT_TRUE(keys.connectTo("Klavorin:Klavorin Input"));
+    EXPECT_TRUE(keys.connectTo(testing_support::ownClientName() + ":Klavorin Input"));
 }
 
 // Ports of other programs that go away while open: the output keeps taking messages and the
@@ -181,11 +182,12 @@ TEST_F(JackFaults, PortsThatGoAwayWhileOpen) {
         midiOk);
     ASSERT_EQ(in.start(handle), midiOk);
 
+    const std::string farPort = far->receivePortName();
     far.reset();
     QTest::qWait(50);
     playScale(5);
     EXPECT_EQ(in.close(handle), midiOk);
-    EXPECT_EQ(findName(*app->platform.midiOut, "klvvanishing:midi_in"), -1);
+    EXPECT_EQ(findName(*app->platform.midiOut, farPort), -1);
     EXPECT_TRUE(test.messageBoxes->boxes.empty());
 }
 
@@ -195,7 +197,8 @@ TEST(JackServerLoss, OutputSurvivesTheServerGoingAway) {
     auto sink = std::make_unique<JackSink>("klvloss");
     ASSERT_TRUE(sink->isOpen());
     auto out = makeRealMidiOut();
-    const int id = findName(*out, sink->midiPortName());
+    const std::string lostPort = sink->midiPortName();
+    const int id = findName(*out, lostPort);
     ASSERT_GE(id, 0);
     MidiOutHandle port = 0;
     ASSERT_EQ(out->open(id, &port), midiOk);
@@ -218,9 +221,9 @@ TEST(JackServerLoss, OutputSurvivesTheServerGoingAway) {
     EXPECT_NE(out->shortMessage(port, 0x00643C90), midiOk);
 
     // The output hears of the loss a moment after the sink; the lost port then leaves the list.
-    for (int tries = 0; tries < 100 && findName(*out, "klvloss:midi_in") >= 0; ++tries)
+    for (int tries = 0; tries < 100 && findName(*out, lostPort) >= 0; ++tries)
         std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(findName(*out, "klvloss:midi_in"), -1);
+    EXPECT_EQ(findName(*out, lostPort), -1);
     EXPECT_NE(out->reset(port), midiOk);
     EXPECT_EQ(out->close(port), midiOk);
     out.reset();

@@ -5,16 +5,24 @@
 #include <jack/midiport.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace testing_support {
 
 jack_client_t* openJackClient(const char* name) {
     // Never at the same time as the program opens its own client on another thread.
     const std::lock_guard lock(platform::JackClient::openMutex());
+    const char* suffix = std::getenv("KLAVORIN_TEST_JACK_CLIENT_SUFFIX");
+    const std::string fullName = std::string(name) + (suffix ? suffix : "");
     const char* server = std::getenv("JACK_DEFAULT_SERVER");
     const auto options = static_cast<jack_options_t>(JackNoStartServer | JackServerName);
-    return server ? jack_client_open(name, options, nullptr, server)
-                  : jack_client_open(name, JackNoStartServer, nullptr);
+    return server ? jack_client_open(fullName.c_str(), options, nullptr, server)
+                  : jack_client_open(fullName.c_str(), JackNoStartServer, nullptr);
+}
+
+std::string ownClientName() {
+    const char* name = std::getenv(platform::jackClientNameVariable);
+    return name ? name : platform::midiClientName;
 }
 
 JackKeyboard::JackKeyboard(const char* name) : client_(openJackClient(name)) {

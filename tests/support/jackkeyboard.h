@@ -15,8 +15,11 @@
 namespace testing_support {
 
 // A client on the server named by JACK_DEFAULT_SERVER (the default one without it), never
-// starting a server; null when there is none.
+// starting a server; null when there is none. Its name is `name` followed by
+// KLAVORIN_TEST_JACK_CLIENT_SUFFIX when that is set.
 jack_client_t* openJackClient(const char* name);
+// The client name of the program's own JACK client in this process.
+std::string ownClientName();
 
 class JackKeyboard {
   public:
