@@ -7,8 +7,14 @@
 
 #include <csignal>
 
+// Sanitizer builds report crashes themselves.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define KLAVORIN_TEST_STACK_ON_CRASH 1
+#endif
+
 namespace {
 
+#ifdef KLAVORIN_TEST_STACK_ON_CRASH
 // A crash prints the stack of the thread it happened on, so that a rare one can be traced from
 // the test log alone; then the signal takes its course.
 void printStackAndDie(int signal) {
@@ -20,12 +26,12 @@ void printStackAndDie(int signal) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Sanitizer builds report crashes themselves.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#ifdef KLAVORIN_TEST_STACK_ON_CRASH
     for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE})
         std::signal(signal, printStackAndDie);
 #endif
