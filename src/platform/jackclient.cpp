@@ -27,6 +27,19 @@ constexpr int waitSlices = 20;
 constexpr int openRetries = 5;
 constexpr auto firstRetryPause = std::chrono::milliseconds(50);
 
+// Registered before the client starts: see takePort().
+struct StandingPort {
+    const char* name;
+    const char* type;
+    unsigned long flags;
+};
+constexpr StandingPort standingPorts[] = {
+    {ownInputPortName, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput},
+    {midiOutputPortName, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput},
+    {synthLeftPortName, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput},
+    {synthRightPortName, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput},
+};
+
 std::shared_ptr<JackClient>& sharedClient() {
     static std::shared_ptr<JackClient> client;
     return client;
@@ -77,6 +90,13 @@ std::shared_ptr<JackClient> JackClient::shared() {
     }
     std::shared_ptr<JackClient> client(new JackClient(raw));
     jack_on_shutdown(raw, onShutdown, client->lost_.get());
+    {
+        const std::lock_guard requests(client->requestMutex_);
+        for (const StandingPort& port : standingPorts)
+            client->registerKept(port.name, port.type, port.flags);
+        for (KeptPort& kept : client->ports_)
+            kept.inUse = false;
+    }
     if (jack_set_process_callback(raw, process, client.get()) != 0 || jack_activate(raw) != 0) {
         qCDebug(lcJack, "the JACK client does not start");
         return nullptr;
@@ -127,25 +147,43 @@ bool JackClient::hasPort(const std::string& fullName) const {
     return !isLost() && jack_port_by_name(client_, fullName.c_str()) != nullptr;
 }
 
-jack_port_t* JackClient::registerPort(const std::string& name, const char* type,
+jack_port_t* JackClient::registerKept(const std::string& name, const char* type,
                                       unsigned long flags) {
-    const std::lock_guard lock(requestMutex_);
-    if (isLost())
-        return nullptr;
     for (int n = 1; n <= maxParts + 1; ++n) {
         const std::string candidate = n == 1 ? name : name + " " + std::to_string(n);
         const std::string full = std::string(jack_get_client_name(client_)) + ":" + candidate;
         if (jack_port_by_name(client_, full.c_str()))
             continue;
-        return jack_port_register(client_, candidate.c_str(), type, flags, 0);
+        jack_port_t* port = jack_port_register(client_, candidate.c_str(), type, flags, 0);
+        if (port)
+            ports_.push_back({port, name, type, flags, true});
+        return port;
     }
     return nullptr;
 }
 
-void JackClient::unregisterPort(jack_port_t* port) {
+jack_port_t* JackClient::takePort(const std::string& name, const char* type, unsigned long flags) {
     const std::lock_guard lock(requestMutex_);
-    if (port && !isLost())
-        jack_port_unregister(client_, port);
+    if (isLost())
+        return nullptr;
+    for (KeptPort& kept : ports_) {
+        if (!kept.inUse && kept.name == name && kept.type == type && kept.flags == flags) {
+            kept.inUse = true;
+            return kept.port;
+        }
+    }
+    return registerKept(name, type, flags);
+}
+
+void JackClient::returnPort(jack_port_t* port) {
+    const std::lock_guard lock(requestMutex_);
+    if (!port || isLost())
+        return;
+    jack_port_disconnect(client_, port);
+    for (KeptPort& kept : ports_) {
+        if (kept.port == port)
+            kept.inUse = false;
+    }
 }
 
 int JackClient::connect(const std::string& source, const std::string& destination) {

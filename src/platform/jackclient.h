@@ -21,6 +21,12 @@ inline constexpr char midiClientName[] = "Klavorin";
 // servers of one machine take each other's: KLAVORIN_JACK_CLIENT_NAME, when set, names ours.
 inline constexpr char jackClientNameVariable[] = "KLAVORIN_JACK_CLIENT_NAME";
 
+// The ports the client registers before it starts, and keeps.
+inline constexpr char ownInputPortName[] = "Klavorin Input";
+inline constexpr char midiOutputPortName[] = "Klavorin Output"; // sends to an output device
+inline constexpr char synthLeftPortName[] = "Synthesiser Left";
+inline constexpr char synthRightPortName[] = "Synthesiser Right";
+
 // One user of the client's process cycle, with ports of its own on the client.
 class JackPart {
   public:
@@ -61,9 +67,13 @@ class JackClient {
     // The full names of the other programs' ports of `type` with `flags`, ours left out.
     std::vector<std::string> ports(const char* type, unsigned long flags) const;
     bool hasPort(const std::string& fullName) const;
-    // A port of ours; when `name` is taken, the first free of "name 2", "name 3", ...
-    jack_port_t* registerPort(const std::string& name, const char* type, unsigned long flags);
-    void unregisterPort(jack_port_t* port);
+    // A port of ours called `name`, or "name 2", "name 3", ... when that one is in use.
+    // libjack walks a client's list of ports on a thread of its own whenever latencies change,
+    // and crashes when another thread registers or unregisters a port meanwhile; so ports are
+    // never unregistered: a returned one is disconnected and kept for the next user, and the
+    // usual ones are registered before the client starts.
+    jack_port_t* takePort(const std::string& name, const char* type, unsigned long flags);
+    void returnPort(jack_port_t* port);
     // jack_connect's result: 0, EEXIST when the ports are connected already, else an error.
     int connect(const std::string& source, const std::string& destination);
     void disconnect(const std::string& source, const std::string& destination);
@@ -90,8 +100,17 @@ class JackClient {
     // false when they did not end within a second although the server is still there.
     bool waitForCycles(bool andNext);
 
+    struct KeptPort {
+        jack_port_t* port;
+        std::string name, type;
+        unsigned long flags;
+        bool inUse;
+    };
+    jack_port_t* registerKept(const std::string& name, const char* type, unsigned long flags);
+
     jack_client_t* client_;
     mutable std::mutex requestMutex_;
+    std::vector<KeptPort> ports_; // guarded by requestMutex_
     std::shared_ptr<std::atomic<bool>> lost_ = std::make_shared<std::atomic<bool>>(false);
     std::mutex partsMutex_; // writers of the list only; the process thread never takes it
     std::atomic<PartList*> parts_;

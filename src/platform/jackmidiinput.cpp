@@ -32,7 +32,7 @@ std::unique_ptr<JackMidiInput> JackMidiInput::open(const char* portName, Receive
     std::unique_ptr<JackMidiInput> input(new JackMidiInput(client, std::move(receive)));
     if (!input->queue_.isValid())
         return nullptr;
-    input->port_ = client->registerPort(portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+    input->port_ = client->takePort(portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
     if (!input->port_)
         return nullptr;
     input->drainer_ = std::thread([raw = input.get()] { raw->drain(); });
@@ -48,7 +48,7 @@ JackMidiInput::~JackMidiInput() {
         sem_post(&ready_);
         drainer_.join();
     }
-    client_->unregisterPort(port_);
+    client_->returnPort(port_);
     sem_destroy(&ready_);
 }
 

@@ -34,7 +34,7 @@ std::unique_ptr<JackMidiOutput> JackMidiOutput::open(const std::string& destinat
         *error = midiErrBadDeviceId; // gone since it was listed
         return nullptr;
     }
-    out->port_ = client->registerPort(midiOutputPortName, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
+    out->port_ = client->takePort(midiOutputPortName, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
     if (!out->port_ || !(out->added_ = client->add(out.get())))
         return nullptr;
     if (client->connect(jack_port_name(out->port_), destination) != 0) {
@@ -48,7 +48,7 @@ std::unique_ptr<JackMidiOutput> JackMidiOutput::open(const std::string& destinat
 JackMidiOutput::~JackMidiOutput() {
     if (added_)
         client_->remove(this);
-    client_->unregisterPort(port_);
+    client_->returnPort(port_);
 }
 
 int JackMidiOutput::send(const std::uint8_t* bytes, std::size_t size) {

@@ -11,9 +11,6 @@
 
 namespace platform {
 
-// Our port that sends to an output device.
-inline constexpr char midiOutputPortName[] = "Klavorin Output";
-
 // Messages reach the process thread through a lock-free queue; it holds them until the
 // connection to the destination takes effect, so what is sent right after open() arrives.
 class JackMidiOutput final : public JackPart {

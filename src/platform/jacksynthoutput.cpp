@@ -25,10 +25,8 @@ std::unique_ptr<JackSynthOutput> JackSynthOutput::start(SynthEngine& engine, int
         return nullptr;
     }
     std::unique_ptr<JackSynthOutput> out(new JackSynthOutput(client, engine));
-    out->left_ =
-        client->registerPort("Synthesiser Left", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
-    out->right_ =
-        client->registerPort("Synthesiser Right", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    out->left_ = client->takePort(synthLeftPortName, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    out->right_ = client->takePort(synthRightPortName, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
     if (!out->left_ || !out->right_ || !(out->added_ = client->add(out.get()))) {
         qCDebug(lcJackSynth, "the synthesiser's JACK ports do not start");
         return nullptr;
@@ -44,8 +42,8 @@ std::unique_ptr<JackSynthOutput> JackSynthOutput::start(SynthEngine& engine, int
 JackSynthOutput::~JackSynthOutput() {
     if (added_)
         client_->remove(this);
-    client_->unregisterPort(left_);
-    client_->unregisterPort(right_);
+    client_->returnPort(left_);
+    client_->returnPort(right_);
 }
 
 void JackSynthOutput::process(jack_nframes_t frames) {

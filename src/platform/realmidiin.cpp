@@ -22,7 +22,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcMidiIn, "klavorin.midiin", QtWarningMsg)
 
-constexpr char ownPortName[] = "Klavorin Input";
 // The port of ours that an ALSA device is connected to while a lesson listens to it.
 constexpr char devicePortName[] = "Klavorin Device Input";
 
@@ -280,7 +279,7 @@ class RealMidiIn final : public MidiIn {
             if (!ownJack_ && list_.jackServerWatch()) {
                 const std::shared_ptr<OwnRoute> route = ownRoute_;
                 ownJack_ = JackMidiInput::open(
-                    ownPortName, [route](const Bytes& bytes) { route->deliver(bytes); });
+                    ownInputPortName, [route](const Bytes& bytes) { route->deliver(bytes); });
             }
         } catch (const std::exception& e) {
             return errorCode(e);
@@ -300,7 +299,7 @@ class RealMidiIn final : public MidiIn {
         try {
             auto listener = std::make_unique<AlsaListener>(
                 [route](const Bytes& bytes) { route->deliver(bytes); });
-            listener->in->openVirtualPort(ownPortName);
+            listener->in->openVirtualPort(ownInputPortName);
             return listener->failed ? nullptr : std::move(listener);
         } catch (const std::exception& e) {
             qCDebug(lcMidiIn, "own port: %s", e.what());

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <set>
 
 namespace {
 
@@ -30,16 +29,10 @@ using Bytes = JackKeyboard::Bytes;
 
 const Bytes noteOn60{0x90, 0x3C, 0x64};
 
-// Klavorin's own input ports on the server: "<client>:Klavorin Input".
-std::set<std::string> ownInputPorts(jack_client_t* client) {
-    std::set<std::string> ports;
-    const char** names =
-        jack_get_ports(client, "Klavorin Input$", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
-    for (const char** n = names; n && *n; ++n)
-        ports.insert(*n);
-    if (names)
-        jack_free(names);
-    return ports;
+// Klavorin's own input port on the server, once offered.
+std::string ownInputPort(jack_client_t* client) {
+    const std::string name = testing_support::ownClientName() + ":Klavorin Input";
+    return jack_port_by_name(client, name.c_str()) ? name : std::string();
 }
 
 int entryOf(const QComboBox* list, const std::string& text) {
@@ -54,7 +47,6 @@ class NoteTutorOverJack : public testing_support::AppTest {
         test.platform.midiIn = platform::makeRealMidiIn();
         test.midiOut = nullptr;
         test.midiIn = nullptr;
-        ownBefore = ownInputPorts(player.client());
         makeApp();
         music::buildNoteNames(app->state.noteTable, app->state.notation);
         music::buildStaffData(app->state.noteTable);
@@ -104,7 +96,6 @@ class NoteTutorOverJack : public testing_support::AppTest {
 
     JackKeyboard player{"klvplayer"};
     JackKeyboard other{"klvother"};
-    std::set<std::string> ownBefore;
 };
 
 TEST_F(NoteTutorOverJack, NoteFromTheChosenInputComesBackOnTheChosenOutput) {
@@ -116,10 +107,9 @@ TEST_F(NoteTutorOverJack, NoteFromTheChosenInputComesBackOnTheChosenOutput) {
 }
 
 TEST_F(NoteTutorOverJack, NoteSentToKlavorinsOwnPortComesBack) {
-    std::set<std::string> own = ownInputPorts(player.client());
-    std::erase_if(own, [&](const std::string& p) { return ownBefore.count(p) != 0; });
-    ASSERT_EQ(own.size(), 1u) << "the own port is offered once the device lists are filled";
-    ASSERT_TRUE(player.connectTo(*own.begin()));
+    const std::string own = ownInputPort(player.client());
+    ASSERT_FALSE(own.empty()) << "the own port is offered once the device lists are filled";
+    ASSERT_TRUE(player.connectTo(own));
     // Another device chosen, so that only the own port carries the player's notes.
     app->frmSetup().InList->setCurrentIndex(entryOf(app->frmSetup().InList, other.sendPortName()));
     playKeyboard();
@@ -129,10 +119,9 @@ TEST_F(NoteTutorOverJack, NoteSentToKlavorinsOwnPortComesBack) {
 // A burst of 100,000 messages into the own port, most of them controller moves, while the Note
 // Tutor listens: nothing is reported, and the next note still comes back.
 TEST_F(NoteTutorOverJack, ABurstOfAHundredThousandMessagesLeavesItPlaying) {
-    std::set<std::string> own = ownInputPorts(player.client());
-    std::erase_if(own, [&](const std::string& p) { return ownBefore.count(p) != 0; });
-    ASSERT_EQ(own.size(), 1u);
-    ASSERT_TRUE(player.connectTo(*own.begin()));
+    const std::string own = ownInputPort(player.client());
+    ASSERT_FALSE(own.empty());
+    ASSERT_TRUE(player.connectTo(own));
     app->frmSetup().InList->setCurrentIndex(entryOf(app->frmSetup().InList, other.sendPortName()));
     playKeyboard();
     QTest::qWait(100);
@@ -245,14 +234,9 @@ TEST_F(RealMidiInJack, DeviceGoneBeforeOrWhileOpenFailsCleanly) {
     EXPECT_EQ(in->open(99, collect(), 1, &handle), platform::midiErrBadDeviceId);
 }
 
-// The own port of `in`, which it offers now: the one not on the server before.
+// The own port of `in`, once it offers it.
 std::string offerOwnPort(platform::MidiIn& in, jack_client_t* client) {
-    const std::set<std::string> before = ownInputPorts(client);
-    if (in.openOwnPort() != platform::midiOk)
-        return {};
-    std::set<std::string> own = ownInputPorts(client);
-    std::erase_if(own, [&](const std::string& p) { return before.count(p) != 0; });
-    return own.size() == 1 ? *own.begin() : std::string();
+    return in.openOwnPort() == platform::midiOk ? ownInputPort(client) : std::string();
 }
 
 // Wired just before each open, as a user may do it: listing the ports and reading their
