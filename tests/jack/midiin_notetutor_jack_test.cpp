@@ -249,7 +249,9 @@ TEST_F(RealMidiInJack, MapperHearsAKeyboardWiredToTheOwnPortOnce) {
         platform::MidiInHandle handle = 0;
         ASSERT_EQ(in->open(platform::midiMapperId, collect(), 3, &handle), platform::midiOk);
         ASSERT_EQ(in->start(handle), platform::midiOk);
-        QTest::qWait(50); // the connections take effect in the next cycles
+        // What the keyboard sends before its connection takes effect reaches no one.
+        for (int tries = 0; tries < 40 && !wiredTo(own, keys.sendPortName()); ++tries) {
+        }
 
         const auto note = static_cast<std::uint8_t>(0x3C + round);
         keys.send({0x90, note, 0x64});
