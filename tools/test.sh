@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-# Every test must pass at its first run, except those over the JACK server: libjack itself
-# still crashes or refuses a client now and then under load, so they may run up to three times.
+# Every test must pass at its first run, except those over the JACK server: on a loaded machine
+# a JACK client now and then misses a cycle and what it carries is lost, so they may run up to
+# three times.
 ctest --preset "$preset" --label-exclude jack
 ctest --preset "$preset" --label-regex jack --repeat until-pass:3
