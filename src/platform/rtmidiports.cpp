@@ -1,5 +1,6 @@
 // MIDI ports: ALSA through RtMidi, JACK through libjack clients of our own.
 #include "platform/rtmidiports.h"
+#include "platform/jackmidioutput.h"
 #include "platform/midiout.h"
 
 #include <QLoggingCategory>

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/jackclient.h"
-#include "platform/jackmidioutput.h"
 
 #include <atomic>
 #include <cstddef>

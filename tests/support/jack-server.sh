@@ -53,13 +53,19 @@ launch() {
 
 # SIGTERM lets jackd free its entry in JACK's table of eight servers; one that will not end is
 # killed, and its entry is then freed by a server of the same name started and stopped again.
+# Sends the signal to the server of the pidfile and waits up to 10 s for it to end.
+signal_and_wait() {
+    [ -f "$pidfile" ] || return 0
+    pid=$(cat "$pidfile")
+    kill "-$1" "$pid" 2>/dev/null
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    rm -f "$pidfile"
+}
+
 halt() {
     [ -f "$pidfile" ] || return 0
     local pid
-    pid=$(cat "$pidfile")
-    kill -TERM "$pid" 2>/dev/null
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    rm -f "$pidfile"
+    signal_and_wait TERM
     if kill -0 "$pid" 2>/dev/null; then
         kill -KILL "$pid" 2>/dev/null
         sleep 0.2
@@ -119,12 +125,7 @@ start)
     ;;
 kill)
     # As a crash would end it: its entry is reclaimed by the next start of this name.
-    if [ -f "$pidfile" ]; then
-        pid=$(cat "$pidfile")
-        kill -KILL "$pid" 2>/dev/null
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        rm -f "$pidfile"
-    fi
+    signal_and_wait KILL
     ;;
 stop)
     if ! halt; then
