@@ -4,7 +4,7 @@
 set -u
 dir=$1; shift
 here=$(cd "$(dirname "$0")" && pwd)
-export JACK_DEFAULT_SERVER=klavorin-bench
+export JACK_DEFAULT_SERVER=klavorin-bench KLAVORIN_JACK_BENCH=1
 "$here/../tests/support/jack-server.sh" start || echo "(no JACK server: the JACK figures are skipped)"
 rows=$(mktemp)
 status=0

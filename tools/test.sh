@@ -7,8 +7,6 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-# Every test must pass at its first run, except those over the JACK server: on a loaded machine
-# a JACK client now and then misses a cycle and what it carries is lost, so they may run up to
-# three times.
+# The tests over the JACK server run one at a time, after the rest, on a quieter machine.
 ctest --preset "$preset" --label-exclude jack
-ctest --preset "$preset" --label-regex jack --repeat until-pass:3
+ctest --preset "$preset" --label-regex jack

@@ -30,10 +30,20 @@ alive() {
     [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null
 }
 
-# Starts jackd in the background; true once it answers. Realtime scheduling, where the system
-# allows it, keeps a busy machine from making a client miss a cycle, whose MIDI would be lost. On failure jackd's own words go to stderr.
+# The tests' server waits each cycle for every client to finish (--sync), with cycles of 5.3 ms:
+# on a busy machine a late client then delays the cycle instead of losing the MIDI it carries.
+# With KLAVORIN_JACK_BENCH=1 it runs as a user's usually does, asynchronously with 1.3 ms
+# cycles, for the benchmarks' latency figures.
+if [ "${KLAVORIN_JACK_BENCH:-0}" = 1 ]; then
+    server_options=(--realtime) period=64
+else
+    server_options=(--realtime --sync) period=256
+fi
+
+# Starts jackd in the background; true once it answers. On failure jackd's own words go to
+# stderr.
 launch() {
-    setsid jackd -n "$name" --realtime -d dummy -r 48000 -p 64 >"$logfile" 2>&1 </dev/null 9>&- &
+    setsid jackd -n "$name" "${server_options[@]}" -d dummy -r 48000 -p "$period" >"$logfile" 2>&1 </dev/null 9>&- &
     local pid=$!
     echo "$pid" >"$pidfile"
     for _ in $(seq 100); do
