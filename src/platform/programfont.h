@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
 
 namespace platform {
 
@@ -10,10 +9,7 @@ namespace platform {
 constexpr double basePointSize = 8.0;
 
 // Liberation Sans (metric-compatible with the Arial the layouts were measured in) when it is
-// installed, else the desktop's own family.
-QString programFontFamily();
-
-// The program's family at `pointSize` (basePointSize when 0).
+// installed, else the desktop's own family, at `pointSize` (basePointSize when 0).
 QFont programFont(double pointSize = 0, bool bold = false, bool italic = false);
 
 } // namespace platform

@@ -7,6 +7,5 @@ namespace shell {
 
 using platform::basePointSize;
 using platform::programFont;
-using platform::programFontFamily;
 
 } // namespace shell

@@ -32,6 +32,16 @@ QString currentDateAndTime() {
            locale.toString(now.time(), QLocale::LongFormat);
 }
 
+// Shows the splash and paints it once, at once: some platforms paint a window as it is shown.
+FrmSplash& showSplash(App& app) {
+    FrmSplash& splash = app.frmSplash();
+    splash.show();
+    if (!splash.hasPainted())
+        splash.repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return splash;
+}
+
 } // namespace
 
 bool startUp(App& app) {
@@ -113,17 +123,6 @@ void startSound(App& app) {
     splash.hide();
     app.unloadSplash();
     app.output.openMidiOutput();
-}
-
-FrmSplash& showSplash(App& app) {
-    FrmSplash& splash = app.frmSplash();
-    if (!splash.isVisible()) {
-        splash.show();
-        if (!splash.hasPainted())
-            splash.repaint();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    return splash;
 }
 
 void loadHiddenWindows(App& app) {

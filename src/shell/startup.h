@@ -4,7 +4,6 @@
 namespace shell {
 
 class App;
-class FrmSplash;
 
 // Runs the start-up sequence. False when another instance was restored instead and this
 // process is to end.
@@ -12,8 +11,6 @@ bool startUp(App& app);
 void initialiseProgram(App& app);
 void startSound(App& app);
 void loadHiddenWindows(App& app);
-// Loads the splash and, unless it is up already, shows and paints it at once.
-FrmSplash& showSplash(App& app);
 
 // Sets largeFonts from the display's vertical logical pixels per inch, and logs it.
 void measureDisplay(App& app);
