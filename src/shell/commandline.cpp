@@ -2,6 +2,7 @@
 
 #include "shell/buildversion.h"
 #include "shell/product.h"
+#include "shell/programfolder.h"
 
 #include <QFileInfo>
 
@@ -100,7 +101,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     return command;
 }
 
-QString usageText(const QString& programFolder) {
+QString usageText(const QString& programFolder, const QString& dataFolder) {
     const QString folder = programFolder + QLatin1Char('/');
     return QStringLiteral("Usage: klavorin [options]\n"
                           "Teaches the piano keyboard and elementary music theory.\n"
@@ -111,7 +112,7 @@ QString usageText(const QString& programFolder) {
                           "Qt's own options (-platform, -style, -display, ...) are passed to Qt.\n"
                           "\n"
                           "Environment:\n"
-                          "  KLAVORIN_HOME       the program folder to use\n"
+                          "  KLAVORIN_HOME       the program folder to use, and to write in\n"
                           "  KLAVORIN_SOUNDFONT  the SoundFont of the built-in synthesiser\n"
                           "\n"
                           "Files:\n") +
@@ -119,7 +120,8 @@ QString usageText(const QString& programFolder) {
                .arg(QStringLiteral("program folder"), -16)
                .arg(programFolder) +
            fileLine(QStringLiteral("help file"), folder + QLatin1String(helpFileName)) +
-           fileLine(QStringLiteral("opening theme"), folder + QLatin1String(themeFileName));
+           fileLine(QStringLiteral("opening theme"), folder + QLatin1String(themeFileName)) +
+           QStringLiteral("  %1 %2\n").arg(QStringLiteral("data folder"), -16).arg(dataFolder);
 }
 
 QString versionReport() {
@@ -131,7 +133,7 @@ QString versionReport() {
 int answerCommandLine(const CommandLine& command, const QString& programFolder) {
     switch (command.action) {
     case CommandLineAction::help:
-        print(stdout, usageText(programFolder));
+        print(stdout, usageText(programFolder, dataFolderFor(programFolder)));
         return 0;
     case CommandLineAction::version:
         print(stdout, versionReport());
@@ -141,7 +143,7 @@ int answerCommandLine(const CommandLine& command, const QString& programFolder) 
                            ? QStringLiteral("klavorin: unknown option '%1'\n")
                            : QStringLiteral("klavorin: unexpected argument '%1'\n"))
                               .arg(command.refused) +
-                          usageText(programFolder));
+                          usageText(programFolder, dataFolderFor(programFolder)));
         return 2;
     case CommandLineAction::run:
         break;

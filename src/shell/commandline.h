@@ -17,8 +17,9 @@ struct CommandLine {
 // `arguments` without the program name.
 CommandLine parseCommandLine(const QStringList& arguments);
 
-// The usage, and where this copy finds its data (program folder, help file, opening theme).
-QString usageText(const QString& programFolder);
+// The usage, where this copy finds its data (program folder, help file, opening theme) and
+// where it writes recordings and the log (data folder).
+QString usageText(const QString& programFolder, const QString& dataFolder);
 // The product title and version, then this build's version.
 QString versionReport();
 

@@ -7,10 +7,28 @@
 
 namespace shell {
 
-QString findProgramFolder() {
+namespace {
+
+QString homeFolder() {
     const QString home = qEnvironmentVariable("KLAVORIN_HOME");
-    if (!home.isEmpty())
-        return QDir::cleanPath(QDir(home).absolutePath());
+    return home.isEmpty() ? QString() : QDir::cleanPath(QDir(home).absolutePath());
+}
+
+bool writesInPlace(const QString& programFolder) {
+    const QString exeDir = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    const bool named = !homeFolder().isEmpty() && programFolder == homeFolder();
+    const bool buildTree =
+        programFolder == exeDir &&
+        QFileInfo(exeDir + QLatin1Char('/') + QLatin1String(buildTreeMarker)).isFile();
+    const QFileInfo info(programFolder);
+    return (named || buildTree) && info.isDir() && info.isWritable();
+}
+
+} // namespace
+
+QString findProgramFolder() {
+    if (const QString home = homeFolder(); !home.isEmpty())
+        return home;
     const QString exeDir = QCoreApplication::applicationDirPath();
     const QString installed = QDir::cleanPath(exeDir + QStringLiteral("/../share/klavorin"));
     if (QFileInfo(installed).isDir())
@@ -18,13 +36,17 @@ QString findProgramFolder() {
     return QDir::cleanPath(exeDir);
 }
 
-QString findWritableFolder(const QString& programFolder) {
-    const QFileInfo info(programFolder);
-    if (info.isDir() && info.isWritable())
+QString dataFolderFor(const QString& programFolder) {
+    if (writesInPlace(programFolder))
         return programFolder;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString findWritableFolder(const QString& programFolder) {
+    const QString folder = dataFolderFor(programFolder);
+    if (folder != programFolder)
+        QDir().mkpath(folder);
+    return folder;
 }
 
 } // namespace shell

@@ -46,7 +46,7 @@ TEST(CommandLine, ActionForEachKindOfArgumentList) {
 TEST(CommandLine, HelpReportsTheFilesOfTheProgramFolderAndWhichAreMissing) {
     QTemporaryDir folder;
     QFile(folder.filePath("klvrn.hlp")).open(QIODevice::WriteOnly);
-    const QString usage = shell::usageText(folder.path());
+    const QString usage = shell::usageText(folder.path(), folder.path());
     EXPECT_TRUE(usage.startsWith("Usage: klavorin [options]\n"));
     EXPECT_TRUE(usage.contains("  program folder   " + folder.path() + "\n"));
     EXPECT_TRUE(usage.contains("  help file        " + folder.filePath("klvrn.hlp") + "\n"));
