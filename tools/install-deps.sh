@@ -13,6 +13,8 @@ packages=(
     librsvg2-bin desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-dev
     procps util-linux
+    lintian
+    xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

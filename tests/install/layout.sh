@@ -5,6 +5,15 @@ fail() {
     exit 1
 }
 
+# Processes and scratch folders of a test, ended and removed when it exits.
+cleanup_pids=()
+cleanup_paths=()
+cleanup() {
+    [ ${#cleanup_pids[@]} -eq 0 ] || kill "${cleanup_pids[@]}" 2>/dev/null
+    [ ${#cleanup_paths[@]} -eq 0 ] || rm -rf "${cleanup_paths[@]}"
+}
+trap cleanup EXIT
+
 # check_layout ROOT: the files `cmake --install` puts under ROOT (a prefix such as /usr).
 check_layout() {
     local root=$1 id=com.zentrova.Klavorin
@@ -15,7 +24,10 @@ check_layout() {
         share/metainfo/$id.metainfo.xml \
         share/icons/hicolor/scalable/apps/$id.svg \
         share/icons/hicolor/48x48/apps/$id.png \
-        share/icons/hicolor/256x256/apps/$id.png; do
+        share/icons/hicolor/256x256/apps/$id.png \
+        share/man/man1/klavorin.1.gz \
+        share/doc/klavorin/copyright \
+        share/doc/klavorin/changelog.gz; do
         [ -f "$root/$f" ] || fail "$root/$f is missing"
     done
     [ -x "$root/bin/klavorin" ] || fail "$root/bin/klavorin is not executable"
@@ -28,7 +40,18 @@ check_layout() {
             grep -q "PNG image data, $size x $size" || fail "the $size pixel icon is not $size x $size"
     done
     desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry"
-    appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" || fail "metainfo"
+    grep -q "^StartupWMClass=." "$root/share/applications/$id.desktop" || fail "no StartupWMClass"
+    # The id keeps its capital letter, which installed copies rely on: that note alone is let by.
+    local notes
+    notes=$(appstreamcli validate --pedantic --no-net "$root/share/metainfo/$id.metainfo.xml") ||
+        fail "metainfo: $notes"
+    if grep -E '^[EWIP]: ' <<<"$notes" | grep -v "cid-contains-uppercase-letter"; then
+        fail "metainfo notes"
+    fi
+    if man --warnings -E UTF-8 -l -Tutf8 -Z "$root/share/man/man1/klavorin.1.gz" 2>&1 >/dev/null |
+        grep .; then
+        fail "the manual page has warnings"
+    fi
 }
 
 # check_runs ROOT: the program under ROOT answers its command line without a display and finds
@@ -51,4 +74,85 @@ check_runs() {
         "$root/bin/klavorin" --no-such-option 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 2 ] || fail "an unknown option exited with $status, not 2"
     grep -q "^Usage: klavorin" <<<"$out" || fail "an unknown option printed no usage: $out"
+}
+
+# Visible windows whose name matches the pattern, on the display of $DISPLAY.
+windows_named() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null
+}
+
+# wait_for_window PATTERN: the first window of that name, within 60 s. Message boxes shown
+# meanwhile (no sound device, no MIDI input) are closed with Return.
+wait_for_window() {
+    local box window
+    for _ in $(seq 600); do
+        for box in $(windows_named "^Klavorin (Error Message|Error Display|Information|for Windows Version)"); do
+            xdotool windowfocus "$box" key Return 2>/dev/null
+        done
+        window=$(windows_named "$1" | head -n 1)
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# press WINDOW KEYS...: keys typed into that window.
+press() {
+    local window=$1
+    shift
+    xdotool windowfocus "$window" 2>/dev/null
+    sleep 0.3
+    xdotool key --delay 200 "$@"
+}
+
+# check_record_run ROOT: the program under ROOT, started as a new user on a virtual display,
+# records in the Note Tutor and exits. TEST.DAT lands in the user's data folder, nothing is
+# added under ROOT, and the main window's class is the desktop entry's StartupWMClass.
+check_record_run() {
+    local root=$1 id=com.zentrova.Klavorin
+    local run before pid main tutor class expected
+    run=$(mktemp -d)
+    cleanup_paths+=("$run")
+    mkdir -p "$run/home" "$run/runtime"
+    chmod 700 "$run/runtime"
+    before=$(cd "$root" && find . | sort)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" >/dev/null 2>&1 &
+    local xvfb=$!
+    cleanup_pids+=("$xvfb")
+    for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
+    [ -s "$run/display" ] || fail "Xvfb did not start"
+    export DISPLAY=:$(cat "$run/display")
+    env -u KLAVORIN_HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u WAYLAND_DISPLAY \
+        HOME="$run/home" XDG_RUNTIME_DIR="$run/runtime" QT_QPA_PLATFORM=xcb \
+        JACK_DEFAULT_SERVER=klavorin-none JACK_NO_START_SERVER=1 \
+        "$root/bin/klavorin" >"$run/output" 2>&1 &
+    pid=$!
+    cleanup_pids+=("$pid")
+    main=$(wait_for_window "^Klavorin for Windows$") || fail "no main window: $(cat "$run/output")"
+    class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+    expected=$(sed -n 's/^StartupWMClass=//p' "$root/share/applications/$id.desktop")
+    [ "$class" = "$expected" ] || fail "window class '$class', StartupWMClass '$expected'"
+    press "$main" alt+v n
+    tutor=$(wait_for_window "^Klavorin for Windows : Note Tutor$") || fail "no Note Tutor"
+    press "$tutor" alt+o r
+    local recording="$run/home/.local/share/Zentrova Inc./Klavorin/TEST.DAT"
+    for _ in $(seq 200); do [ -f "$recording" ] && break; sleep 0.1; done
+    [ -f "$recording" ] || fail "Record wrote no $recording"
+    press "$tutor" alt+f x
+    for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end after Exit"
+    [ "$(cd "$root" && find . | sort)" = "$before" ] ||
+        fail "the run wrote under $root: $(diff <(echo "$before") <(cd "$root" && find . | sort))"
+}
+
+# check_removal ROOT LIST: removing the files LIST names, and then the folders left empty,
+# leaves nothing under ROOT.
+check_removal() {
+    local root=$1 list=$2 path left
+    while IFS= read -r path; do
+        [ -f "$root/$path" ] || [ -L "$root/$path" ] && rm -f "$root/$path"
+    done <"$list"
+    find "$root" -mindepth 1 -depth -type d -empty -delete
+    left=$(cd "$root" && find . -mindepth 1)
+    [ -z "$left" ] || fail "left behind after removal: $left"
 }

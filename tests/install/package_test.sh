@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build tree, unpacks it with dpkg -x into a scratch root and
-# checks its layout, its dependencies and that the unpacked program finds its files.
+# checks its layout, its dependencies, that the unpacked program finds its files and writes none
+# beside them, and that lintian finds no error or warning.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR
 set -eu
 BUILD_DIR=$1 SOURCE_DIR=$2
 . "$(dirname "$0")/layout.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup_paths+=("$work")
 cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/klavorin_*.deb) || fail "no package built"
@@ -48,4 +49,12 @@ for soname in $(readelf -d "$root/usr/bin/klavorin" | sed -n 's/.*(NEEDED).*\[\(
     depends_on "$package" || fail "Depends lacks $package (for $soname): $depends"
 done
 check_runs "$root/usr"
+check_record_run "$root/usr"
+check_removal "$root" <(dpkg-deb -c "$deb" | awk '{ print $6 }')
+
+# Debian's own checks: no error, no warning.
+report=$(lintian "$deb" 2>&1) || true
+if grep -E '^[EW]: ' <<<"$report"; then
+    fail "lintian"
+fi
 echo "package $(basename "$deb"): OK"
