@@ -1,12 +1,11 @@
 // SIGKILL while the settings are being saved: the file that is left reads back whole, each value
 // as it was before the save or after it, and the next run saves again.
-#include "platform/realbackends.h"
-#include "sound/soundsettings.h"
+#include "support/settingsrounds.h"
 
-#include <QCoreApplication>
+#include "platform/realbackends.h"
+
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -15,39 +14,14 @@
 #include <random>
 #include <string>
 
+using testing_support::generationOf;
+using testing_support::saveRound;
+
 namespace {
 
-constexpr char saveForever[] = "KLAVORIN_SAVE_FOREVER";
 const char* const key = sound::settingsKeyPath;
 
-// The generation a value holds: "Port 17" -> 17; -1 when absent or not of that form.
-int generationOf(const std::string& value, const char* prefix) {
-    const QRegularExpression form(QStringLiteral("^%1 (\\d+)$").arg(QLatin1String(prefix)));
-    const QRegularExpressionMatch m = form.match(QString::fromStdString(value));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// Saves as the program does, each round the next generation in all three values.
-void saveRound(platform::SettingsRegistry& registry, int generation) {
-    registry.openRoot(0);
-    registry.createKey(key);
-    registry.writeValue(key, "midiout", "Port " + std::to_string(generation));
-    registry.writeValue(key, "midiin", "In " + std::to_string(generation));
-    registry.writeValue(key, "instrument", std::to_string(generation % 128));
-}
-
 } // namespace
-
-// The child of the test below: runs only when it names the file.
-TEST(SettingsKill, ChildSavesUntilKilled) {
-    const QByteArray path = qgetenv(saveForever);
-    if (path.isEmpty())
-        GTEST_SKIP() << "the child process of AKillDuringASaveLeavesTheOldOrTheNewValues";
-    auto registry = platform::makeSettingsRegistry(path.toStdString());
-    int generation = std::max(0, generationOf(registry->readValue(key, "midiout"), "Port"));
-    for (;;)
-        saveRound(*registry, ++generation);
-}
 
 TEST(SettingsKill, AKillDuringASaveLeavesTheOldOrTheNewValues) {
     QTemporaryDir dir;
@@ -56,11 +30,7 @@ TEST(SettingsKill, AKillDuringASaveLeavesTheOldOrTheNewValues) {
     int lastGeneration = 0;
     for (int round = 0; round < 12; ++round) {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(saveForever), path);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=SettingsKill.ChildSavesUntilKilled")});
+        child.start(KLAVORIN_SETTINGS_CHILD, {path});
         ASSERT_TRUE(child.waitForStarted());
         for (int waited = 0; waited < 5000 && !QFile::exists(path); waited += 5)
             QThread::msleep(5);
