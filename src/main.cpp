@@ -3,6 +3,7 @@
 #include "shell/app.h"
 #include "shell/applicationsetup.h"
 #include "shell/commandline.h"
+#include "shell/graphicalsession.h"
 #include "shell/programfolder.h"
 #include "shell/startup.h"
 
@@ -10,6 +11,8 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     platform::quietRuntimeFolderWarning();
@@ -22,6 +25,11 @@ int main(int argc, char** argv) {
         QCoreApplication core(argc, argv);
         shell::nameApplication();
         return shell::answerCommandLine(command, shell::findProgramFolder());
+    }
+
+    if (const QString missing = shell::missingGraphicalSession(arguments); !missing.isEmpty()) {
+        std::fputs(missing.toLocal8Bit().constData(), stderr);
+        return 1;
     }
 
     // First of all for a run: the synthesiser starts loading on a thread of its own.

@@ -74,6 +74,12 @@ check_runs() {
         "$root/bin/klavorin" --no-such-option 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 2 ] || fail "an unknown option exited with $status, not 2"
     grep -q "^Usage: klavorin" <<<"$out" || fail "an unknown option printed no usage: $out"
+    status=0
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/klavorin" 2>&1) ||
+        status=$?
+    [ "$status" -eq 1 ] || fail "a run without a display exited with $status, not 1"
+    [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "no graphical session" <<<"$out" ||
+        fail "a run without a display said: $out"
 }
 
 # Visible windows whose name matches the pattern, on the display of $DISPLAY.
