@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts or stops a JACK server with its dummy driver for the tests.
-# Usage: jack-server.sh start|stop|kill [name] [owner pid]
+# Usage: jack-server.sh start|stop|kill|slots [name] [owner pid]
 # A server started with an owner's pid is stopped when that process ends, even by a crash.
 # Without a name: $KLAVORIN_TEST_JACK_SERVER followed by the id of the calling process (ctest
 # starts the fixture and each test itself, so two runs of one build tree never share a server),
@@ -40,6 +40,23 @@ else
     server_options=(--realtime --sync) period=256
 fi
 
+# One line: how many of JACK's eight server slots on this machine are taken, and by which
+# servers. The slots are the table at the start of /dev/shm/jack-shm-registry: after a 24-byte
+# header, eight entries of a process id (4 bytes) and a name (256 bytes, "jack-<uid>:<name>:").
+slots() {
+    local registry=/dev/shm/jack-shm-registry taken=() i pid entry
+    [ -r "$registry" ] || { echo "JACK server slots: no registry, 0 of 8 taken"; return; }
+    for i in $(seq 0 7); do
+        pid=$(od -An -t d4 -j $((24 + i * 260)) -N 4 "$registry" | tr -d ' ')
+        [ "${pid:-0}" != 0 ] || continue
+        entry=$(dd if="$registry" bs=1 skip=$((28 + i * 260)) count=256 2>/dev/null | tr -d '\0')
+        entry=${entry#*:}
+        taken+=("${entry%:} (pid $pid)")
+    done
+    local IFS=,
+    echo "JACK server slots: ${#taken[@]} of 8 taken:${taken[*]/#/ }"
+}
+
 # Starts jackd in the background; true once it answers. On failure jackd's own words go to
 # stderr.
 launch() {
@@ -51,6 +68,7 @@ launch() {
         if ! kill -0 "$pid" 2>/dev/null; then
             echo "jackd -n $name exited:" >&2
             cat "$logfile" >&2
+            slots >&2
             rm -f "$pidfile"
             return 1
         fi
@@ -58,6 +76,7 @@ launch() {
     done
     echo "jackd -n $name did not answer within 10 s:" >&2
     cat "$logfile" >&2
+    slots >&2
     return 1
 }
 
@@ -117,6 +136,9 @@ reclaim_dead() {
 }
 
 case "${1:-}" in
+slots)
+    slots
+    ;;
 start)
     if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
         exit 0
@@ -146,7 +168,7 @@ stop)
     rm -f /dev/shm/jack_sem.*_"$name"_*
     ;;
 *)
-    echo "usage: $0 start|stop|kill [name] [owner pid]" >&2
+    echo "usage: $0 start|stop|kill|slots [name] [owner pid]" >&2
     exit 2
     ;;
 esac
