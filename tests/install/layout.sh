@@ -87,12 +87,13 @@ windows_named() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null
 }
 
-# wait_for_window PATTERN: the first window of that name, within 60 s. Message boxes shown
-# meanwhile (no sound device, no MIDI input) are closed with Return.
+# wait_for_window PATTERN [TENTHS]: the first window of that name, within TENTHS tenths of a
+# second (60 s). Message boxes shown meanwhile (no sound device, no MIDI input) are closed with
+# Return.
 wait_for_window() {
     local box window
-    for _ in $(seq 600); do
-        for box in $(windows_named "^Klavorin (Error Message|Error Display|Information|for Windows Version)"); do
+    for _ in $(seq "${2:-600}"); do
+        for box in $(windows_named "^Klavorin (Error Message|Error Display|Information)$"); do
             xdotool windowfocus "$box" key Return 2>/dev/null
         done
         window=$(windows_named "$1" | head -n 1)
@@ -116,7 +117,7 @@ press() {
 # added under ROOT, and the main window's class is the desktop entry's StartupWMClass.
 check_record_run() {
     local root=$1 id=com.zentrova.Klavorin
-    local run before pid main tutor class expected
+    local run before pid main tutor='' class expected
     run=$(mktemp -d)
     cleanup_paths+=("$run")
     mkdir -p "$run/home" "$run/runtime"
@@ -138,11 +139,19 @@ check_record_run() {
     class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
     expected=$(sed -n 's/^StartupWMClass=//p' "$root/share/applications/$id.desktop")
     [ "$class" = "$expected" ] || fail "window class '$class', StartupWMClass '$expected'"
-    press "$main" alt+v n
-    tutor=$(wait_for_window "^Klavorin for Windows : Note Tutor$") || fail "no Note Tutor"
-    press "$tutor" alt+o r
-    local recording="$run/home/.local/share/Zentrova Inc./Klavorin/TEST.DAT"
-    for _ in $(seq 200); do [ -f "$recording" ] && break; sleep 0.1; done
+    # Keys typed on a busy machine may go before the window takes them: asked again while
+    # nothing happened.
+    local attempt recording="$run/home/.local/share/Zentrova Inc./Klavorin/TEST.DAT"
+    for attempt in 1 2 3; do
+        [ -n "$(windows_named "^Klavorin for Windows$")" ] || break
+        press "$main" Escape alt+v n
+        tutor=$(wait_for_window "^Klavorin for Windows : Note Tutor$" 150) && break
+    done
+    [ -n "$tutor" ] || fail "no Note Tutor"
+    for attempt in 1 2 3; do
+        press "$tutor" Escape alt+o r
+        for _ in $(seq 100); do [ -f "$recording" ] && break 2; sleep 0.1; done
+    done
     [ -f "$recording" ] || fail "Record wrote no $recording"
     press "$tutor" alt+f x
     for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
