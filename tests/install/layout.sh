@@ -78,8 +78,9 @@ check_runs() {
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/klavorin" 2>&1) ||
         status=$?
     [ "$status" -eq 1 ] || fail "a run without a display exited with $status, not 1"
-    [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "no graphical session" <<<"$out" ||
+    if [ "$(wc -l <<<"$out")" -ne 1 ] || ! grep -q "no graphical session" <<<"$out"; then
         fail "a run without a display said: $out"
+    fi
 }
 
 # Visible windows whose name matches the pattern, on the display of $DISPLAY.
@@ -128,7 +129,8 @@ check_record_run() {
     cleanup_pids+=("$xvfb")
     for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
     [ -s "$run/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(cat "$run/display")
+    DISPLAY=:$(cat "$run/display")
+    export DISPLAY
     env -u KLAVORIN_HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u WAYLAND_DISPLAY \
         HOME="$run/home" XDG_RUNTIME_DIR="$run/runtime" QT_QPA_PLATFORM=xcb \
         JACK_DEFAULT_SERVER=klavorin-none JACK_NO_START_SERVER=1 \
@@ -141,14 +143,14 @@ check_record_run() {
     [ "$class" = "$expected" ] || fail "window class '$class', StartupWMClass '$expected'"
     # Keys typed on a busy machine may go before the window takes them: asked again while
     # nothing happened.
-    local attempt recording="$run/home/.local/share/Zentrova Inc./Klavorin/TEST.DAT"
-    for attempt in 1 2 3; do
+    local recording="$run/home/.local/share/Zentrova Inc./Klavorin/TEST.DAT"
+    for _ in 1 2 3; do
         [ -n "$(windows_named "^Klavorin for Windows$")" ] || break
         press "$main" Escape alt+v n
         tutor=$(wait_for_window "^Klavorin for Windows : Note Tutor$" 150) && break
     done
     [ -n "$tutor" ] || fail "no Note Tutor"
-    for attempt in 1 2 3; do
+    for _ in 1 2 3; do
         press "$tutor" Escape alt+o r
         for _ in $(seq 100); do [ -f "$recording" ] && break 2; sleep 0.1; done
     done
@@ -165,7 +167,9 @@ check_record_run() {
 check_removal() {
     local root=$1 list=$2 path left
     while IFS= read -r path; do
-        [ -f "$root/$path" ] || [ -L "$root/$path" ] && rm -f "$root/$path"
+        if [ -f "$root/$path" ] || [ -L "$root/$path" ]; then
+            rm -f "$root/$path"
+        fi
     done <"$list"
     find "$root" -mindepth 1 -depth -type d -empty -delete
     left=$(cd "$root" && find . -mindepth 1)
