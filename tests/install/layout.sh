@@ -154,12 +154,20 @@ check_record_run() {
         press "$tutor" Escape alt+o r
         for _ in $(seq 100); do [ -f "$recording" ] && break 2; sleep 0.1; done
     done
+    added_under "$root" "$before"
     [ -f "$recording" ] || fail "Record wrote no $recording"
     press "$tutor" alt+f x
     for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$pid" 2>/dev/null && fail "the program did not end after Exit"
-    [ "$(cd "$root" && find . | sort)" = "$before" ] ||
-        fail "the run wrote under $root: $(diff <(echo "$before") <(cd "$root" && find . | sort))"
+    wait "$pid" || fail "the program exited with $? after Exit"
+    added_under "$root" "$before"
+}
+
+# added_under ROOT LISTING: fails naming what is under ROOT and not in LISTING.
+added_under() {
+    local now
+    now=$(cd "$1" && find . | sort)
+    [ "$now" = "$2" ] || fail "the run wrote under $1: $(comm -13 <(echo "$2") <(echo "$now"))"
 }
 
 # check_removal ROOT LIST: removing the files LIST names, and then the folders left empty,
