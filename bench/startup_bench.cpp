@@ -11,6 +11,7 @@
 #include "shell/applicationsetup.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
+#include "shell/shutdown.h"
 #include "shell/startup.h"
 
 #include "music/notetable.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -118,6 +120,12 @@ class TimedApplication final : public QApplication {
     bool frameDone_ = false;
 };
 
+// The steady clock, which every process on the machine shares.
+double steadyMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
 void printFigure(const char* name, double ms) {
     std::printf("@child|%s|%.4f\n", name, ms);
 }
@@ -164,7 +172,10 @@ int runProgram(const QElapsedTimer& since, int argc, char** argv) {
     printFigure("main window", wholeMs - waits.waitedMs);
     printFigure("theme wait", waits.waitedMs);
     printFigure("first theme note", firstNote.firstNoteMs());
-    return 0;
+    // Exit as the menu item does; the parent times it to the end of this process.
+    printFigure("exit started", steadyMs());
+    shell::exitProgram(app);
+    return 1; // not reached: the exit ends the process
 }
 
 using Figures = std::map<std::string, std::vector<double>>;
@@ -178,10 +189,15 @@ bool runChild(const char* mode, Figures& figures) {
         std::printf("  %s: the process failed\n", mode);
         return false;
     }
+    const double endedMs = steadyMs();
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> parts = line.split('|');
         if (parts.size() == 3 && parts[0] == "@child")
             figures[parts[1].toStdString()].push_back(parts[2].toDouble());
+    }
+    if (figures.count("exit started") && figures["exit started"].size() > figures["exit"].size()) {
+        const double startedMs = figures["exit started"].back();
+        figures["exit"].push_back(endedMs - startedMs);
     }
     return true;
 }
@@ -264,7 +280,7 @@ int runAll(int argc, char** argv) {
                 childRuns);
     const char* shown[] = {"first paint",          "frame painted", "splash first paint",
                            "splash frame painted", "main window",   "theme wait",
-                           "first theme note"};
+                           "first theme note",     "exit"};
     for (const char* name : shown)
         std::printf("  %-36s %8.2f ms\n", name, m(name));
 
@@ -276,6 +292,8 @@ int runAll(int argc, char** argv) {
               "bare Qt window's first paint", m("first paint"), "ms");
     reportRow("start to the splash's first frame painted", m("splash frame painted"),
               "bare Qt window's first frame", m("frame painted"), "ms");
+    reportRow("Exit to the end of the process", m("exit"), "the one-second wait of the exit",
+              1000.0, "ms");
     if (m("first theme note") >= 0 && soundFontMs >= 0)
         reportRow("start to first theme note", m("first theme note"), "SoundFont load", soundFontMs,
                   "ms");
