@@ -205,9 +205,9 @@ TEST_F(NoteTutorTest, HearAndSeeRevealsInPlace) {
 TEST_F(NoteTutorTest, NoteTimerRunsOnlyWhileGuessingWithAnInterval) {
     FrmNoteTutor& w = noteTutor();
     w.show();
-    // Without the guess timer, Guess Note enables it but the interval stays 0.
+    // Without the guess timer, Guess Note leaves it off.
     w.KeyMode_Click(1);
-    EXPECT_TRUE(w.noteTimerEnabled());
+    EXPECT_FALSE(w.noteTimerEnabled());
     EXPECT_FALSE(w.NoteTimer->isActive());
 
     w.quiz().setGuessTimer({true, 5000});
