@@ -182,12 +182,14 @@ std::optional<int> RecordingReader::nextNote() {
         FieldNumber field;
         bool inFirstField = true;
         char c = 0;
-        while (nextByte(c) && !isLineEnd(c)) {
-            if (++searched > longestNoteSearch) {
+        while (nextByte(c)) {
+            if (++searched > longestNoteSearch) { // line ends count too
                 readFailed_ = true;
                 ended_ = true;
                 return std::nullopt;
             }
+            if (isLineEnd(c))
+                break;
             if (!inFirstField)
                 continue;
             if (c == ',')

@@ -132,23 +132,30 @@ TEST(RecordingTest, OnlyARegularFileIsRecordedOrPlayed) {
 
 // Data without end, or gigabytes of a sparse file, hold no recording: reading gives up.
 TEST(RecordingTest, ReaderGivesUpAfterALongSearchWithoutANote) {
-    class EndlessZeros final : public QIODevice {
+    class Endless final : public QIODevice {
       public:
+        explicit Endless(char fill) : fill_(fill) {}
         qint64 delivered = 0;
 
       protected:
         qint64 readData(char* data, qint64 size) override {
-            std::memset(data, 0, static_cast<size_t>(size));
+            std::memset(data, fill_, static_cast<size_t>(size));
             delivered += size;
             return size;
         }
         qint64 writeData(const char*, qint64) override { return -1; }
-    } zeros;
-    zeros.open(QIODevice::ReadOnly);
-    sound::RecordingReader reader(zeros);
-    EXPECT_EQ(reader.nextNote(), std::nullopt);
-    EXPECT_TRUE(reader.readFailed());
-    EXPECT_LE(zeros.delivered, sound::longestNoteSearch + (1 << 16));
+
+      private:
+        char fill_;
+    };
+    for (const char fill : {'\0', '\n'}) { // one endless line, or endless empty ones
+        Endless data(fill);
+        data.open(QIODevice::ReadOnly);
+        sound::RecordingReader reader(data);
+        EXPECT_EQ(reader.nextNote(), std::nullopt) << int(fill);
+        EXPECT_TRUE(reader.readFailed()) << int(fill);
+        EXPECT_LE(data.delivered, sound::longestNoteSearch + (1 << 16)) << int(fill);
+    }
 }
 
 TEST(RecordingTest, OpeningForPlaybackNamesWhatWentWrong) {

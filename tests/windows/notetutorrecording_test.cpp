@@ -20,6 +20,7 @@
 
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -198,16 +199,41 @@ TEST_F(NoteTutorRecordingTest, NoRecordingYetShows1007AndDisablesPlay) {
     EXPECT_TRUE(sent().empty());
 }
 
+// A TEST.DAT that is no regular file: a folder, a link to a device that never ends, a FIFO
+// nothing writes to. Play and Record return at once.
 TEST_F(NoteTutorRecordingTest, OtherPlaybackErrorsShowTheErrorBox) {
-    FrmNoteTutor& w = tutor();
-    app->applicationTitle = "Klavorin for Windows";
-    ASSERT_TRUE(QDir(app->writableFolder).mkdir("TEST.DAT")); // a folder of that name
-    w.mnu_play_Click();
-    ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
-    EXPECT_EQ(test.messageBoxes->boxes[0].text,
-              "Error:75 occurred when attempting to open PLAY file...");
-    EXPECT_EQ(test.messageBoxes->boxes[0].caption, "Klavorin for Windows");
-    EXPECT_EQ(items(w), Items(true, true));
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    } cases[] = {
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"device", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+        {"fifo",
+         [](const QString& path) {
+             return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmNoteTutor& w = tutor();
+        app->applicationTitle = "Klavorin for Windows";
+        ASSERT_TRUE(c.make(recordingFile()));
+        w.mnu_play_Click();
+        ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
+        EXPECT_EQ(test.messageBoxes->boxes[0].text,
+                  "Error:75 occurred when attempting to open PLAY file...");
+        EXPECT_EQ(test.messageBoxes->boxes[0].caption, "Klavorin for Windows");
+        EXPECT_EQ(items(w), Items(true, true));
+        EXPECT_TRUE(sent().empty());
+        w.mnu_record_Click(); // refused, as other open errors, without a word
+        EXPECT_FALSE(w.recording());
+        EXPECT_EQ(test.messageBoxes->boxes.size(), 1u);
+        const QString path = recordingFile();
+        app.reset();
+        QFile::remove(path);
+        QDir().rmdir(path);
+        test.messageBoxes->boxes.clear();
+    }
 }
 
 TEST_F(NoteTutorRecordingTest, ARecordingPlaysAfterARestart) {
