@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double tutorMs = millisecondsSince(start, out.lastNoteOn);
         const double coarseMs = millisecondsSince(start, coarseEnd);
-        std::printf("try %d: Note Tutor %.1f ms, coarse timer %.1f ms\n", i + 1, tutorMs,
-                    coarseMs);
+        std::printf("try %d: Note Tutor %.1f ms, coarse timer %.1f ms\n", i + 1, tutorMs, coarseMs);
         worstTutor = std::max(worstTutor, std::abs(tutorMs - guessInterval));
         worstCoarse = std::max(worstCoarse, std::abs(coarseMs - guessInterval));
         QApplication::processEvents(); // the expiry's wait and reset
