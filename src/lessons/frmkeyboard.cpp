@@ -188,8 +188,16 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
     lstKeySigName->viewport()->setMouseTracking(true);
     lstKeySigName->viewport()->installEventFilter(this);
     // A choice by mouse, arrow key or code, as a list's click event comes.
-    connect(lstKeySigName, &QListWidget::currentRowChanged, this,
-            [this] { lstKeySigName_Click(); });
+    connect(lstKeySigName, &QListWidget::currentRowChanged, this, [this] {
+        pressChoseRow_ = true;
+        lstKeySigName_Click();
+    });
+    // A click on the row already chosen plays it again.
+    connect(lstKeySigName, &QListWidget::clicked, this, [this] {
+        if (!pressChoseRow_)
+            lstKeySigName_Click();
+        pressChoseRow_ = false;
+    });
 
     KeySigHelpText = new QLabel(QString::fromUtf8(helpText), surface);
     KeySigHelpText->setObjectName(QStringLiteral("KeySigHelpText"));
@@ -355,8 +363,11 @@ void FrmKeyboard::tabKeyboard_MouseMove(int, int, int, int) {
 bool FrmKeyboard::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
-        type != QEvent::MouseButtonRelease)
+        type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
         return LessonWindow::eventFilter(watched, event);
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        watched == lstKeySigName->viewport())
+        pressChoseRow_ = false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
     const int shift = int(mouse->modifiers());

@@ -82,6 +82,8 @@ class FrmKeyboard : public LessonWindow {
     void showText();
 
     KeyboardBasics model_;
+    // The row under the last mouse press became the current one, and so has played already.
+    bool pressChoseRow_ = false;
     std::array<TabSurfacePage*, 3> pages_{};
 };
 

@@ -137,6 +137,25 @@ TEST_F(KeyboardTest, FMajorShowsBFlatOnBothStavesAndPlaysThenCMajorRemovesIt) {
     EXPECT_EQ(sent().back(), testing_support::off(72));
 }
 
+// A click plays the row clicked, chosen before or not, and only once.
+TEST_F(KeyboardTest, AClickOnARowPlaysItWhetherChosenAlreadyOrNot) {
+    FrmKeyboard& w = window();
+    w.show();
+    w.tabKeyboard->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto clickRow = [&w](int row) {
+        QTest::mouseClick(w.lstKeySigName->viewport(), Qt::LeftButton, {},
+                          w.lstKeySigName->visualItemRect(w.lstKeySigName->item(row)).center());
+    };
+    for (int row : {music::cMajorIndex, 0, 0}) {
+        SCOPED_TRACE(row);
+        test.midiOut->clear();
+        clickRow(row);
+        EXPECT_EQ(noteOns(sent()), scaleFrom(row == 0 ? 65 : 60));
+        EXPECT_EQ(w.lstKeySigName->currentRow(), row);
+    }
+}
+
 TEST_F(KeyboardTest, SevenSharpsAndSevenFlatsStandAtTheirSlotsOnTheRenderedPanel) {
     FrmKeyboard& w = window();
     const QImage plain = testing_support::renderAtRatio(*w.Panel3D1);
