@@ -295,6 +295,7 @@ void FrmKeyboard::showGreatStaffNames() {
             label->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
         }
     }
+    greatStaff->update(); // the lines leave room for the names' letters
 }
 
 void FrmKeyboard::showAccidentals() {
