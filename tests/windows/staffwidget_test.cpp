@@ -238,4 +238,15 @@ TEST(StaffWidget, GreatStaffNameLabelsAndFrame) {
     EXPECT_NEAR(left->start, twipsToPixelsF(frame.left), 0.5);
     EXPECT_NEAR(left->end - left->start, 3.0, 0.5);
     EXPECT_NEAR(right->end, twipsToPixelsF(frame.left + frame.width), 0.5);
+
+    // Its top side lies in a space of the treble staff: down a column inside the box the five
+    // lines and the side show apart.
+    const std::vector<DarkRun> column =
+        darkRuns(renderAtRatio(staff), twipsToPixelsF(frame.left + frame.width / 2), true);
+    const auto& treble = lessons::greatStaffTab.staves[0].y;
+    const long inTreble = std::count_if(column.begin(), column.end(), [&](const DarkRun& run) {
+        return run.end > staff.pixelY(treble[0]) - 2 && run.start < staff.pixelY(treble[4]) + 2;
+    });
+    EXPECT_EQ(inTreble, 6);
+    ASSERT_TRUE(runAround(column, twipsToPixelsF(frame.top) + 1.5));
 }
