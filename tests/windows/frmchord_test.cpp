@@ -318,6 +318,18 @@ TEST_F(ChordTest, AChordEndsWhenTheButtonLosesItsPressByAnyRoad) {
              EXPECT_FALSE(w.isActiveWindow());
          }},
     };
+    // Presses "Hear and See" with Space or the left mouse button, or lets go of it.
+    const auto holdButton = [](FrmChord& w, bool byKey, bool down) {
+        const QPoint centre = w.view_button->rect().center();
+        if (byKey && down)
+            QTest::keyPress(w.view_button, Qt::Key_Space);
+        else if (byKey)
+            QTest::keyRelease(w.view_button, Qt::Key_Space);
+        else if (down)
+            QTest::mousePress(w.view_button, Qt::LeftButton, {}, centre);
+        else
+            QTest::mouseRelease(w.view_button, Qt::LeftButton, {}, centre);
+    };
     FrmChord& w = window();
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -325,10 +337,7 @@ TEST_F(ChordTest, AChordEndsWhenTheButtonLosesItsPressByAnyRoad) {
         w.view_button->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(w.view_button->hasFocus());
         test.midiOut->clear();
-        if (road.byKey)
-            QTest::keyPress(w.view_button, Qt::Key_Space);
-        else
-            QTest::mousePress(w.view_button, Qt::LeftButton, {}, w.view_button->rect().center());
+        holdButton(w, road.byKey, true);
         ASSERT_EQ(noteOns(sent()), (std::vector<int>{60, 64, 67}));
         test.midiOut->clear();
         road.lose(w);
@@ -336,10 +345,7 @@ TEST_F(ChordTest, AChordEndsWhenTheButtonLosesItsPressByAnyRoad) {
         EXPECT_EQ(sent(), (Messages{off(67), off(67), off(60), off(64), off(67), off(0)}));
         EXPECT_FALSE(w.view_button->isDown());
         test.midiOut->clear();
-        if (road.byKey)
-            QTest::keyRelease(w.view_button, Qt::Key_Space);
-        else
-            QTest::mouseRelease(w.view_button, Qt::LeftButton, {}, w.view_button->rect().center());
+        holdButton(w, road.byKey, false);
         EXPECT_EQ(test.midiOut->events.size(), 0u);
     }
 }
