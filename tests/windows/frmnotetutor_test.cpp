@@ -379,9 +379,9 @@ TEST_F(NoteTutorTest, LargeFontsLowerTheClefs) {
     app->state.largeFonts = 0;
     auto* small = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
     ASSERT_NE(small, nullptr);
-    // The clefs' Tops drop by 200 and 70 twips; drawn, they go down 125 with the lines.
-    EXPECT_EQ(trebleTop - small->staff->clefTopTwips(0), 200);
-    EXPECT_EQ(bassTop - small->staff->clefTopTwips(1), 70);
+    // Drawn on their lines, the clefs go down 125 with them, as their Tops say.
+    EXPECT_EQ(trebleTop - small->staff->clefTopTwips(0), 125);
+    EXPECT_EQ(bassTop - small->staff->clefTopTwips(1), 125);
     EXPECT_EQ(treble - small->staff->picGClef->pos(), QPoint(0, 8));
     EXPECT_EQ(bass - small->staff->picBassClef->pos(), QPoint(0, 8));
 }
