@@ -10,6 +10,7 @@ packages=(
     fonts-noto-core fonts-liberation2 libfontconfig-dev
     googletest libgtest-dev libgmock-dev
     xvfb x11-utils imagemagick clang-format
+    openbox # a window manager for the tests of window frames (tests/support/with-desktop.sh)
     librsvg2-bin desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-dev
     procps util-linux

@@ -98,7 +98,13 @@ struct SynthEngine::Fluid {
 void reportSilentSynthesiser(const std::string& why) {
     static std::once_flag once;
     std::call_once(once, [&why] {
-        std::fprintf(stderr, "Klavorin: the built-in synthesiser cannot sound: %s\n", why.c_str());
+        // Without a MIDI port either, the theme's open fails for want of an output, not because
+        // of its file: the message it gives names only the file.
+        std::fprintf(stderr,
+                     "Klavorin: the built-in synthesiser cannot sound: %s; with no MIDI port "
+                     "either, the opening theme has nothing to play through (message 1013, the "
+                     "file itself is fine) and there is no MIDI output (message 1014)\n",
+                     why.c_str());
         std::fflush(stderr);
     });
 }

@@ -11,7 +11,8 @@ namespace platform {
 
 inline constexpr char synthDeviceName[] = "Built-in Synthesiser (General MIDI)";
 
-// Says once per run, in one line on standard error, why the built-in synthesiser is silent.
+// Says once per run, in one line on standard error, why the built-in synthesiser is silent and
+// what follows from it when no MIDI port is there either.
 void reportSilentSynthesiser(const std::string& why);
 
 // The synthesiser core without audio output: it renders on request, offline or for a driver.

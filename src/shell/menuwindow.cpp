@@ -81,6 +81,10 @@ bool MenuWindow::event(QEvent* event) {
 
 void MenuWindow::showEvent(QShowEvent* event) {
     returning_ = false; // shown again: the next activation is a new one
+    // The windows are laid out at one size: fixed, so that a window manager offers no resizing
+    // and draws no resize handle along the bottom edge.
+    if (centralWidget())
+        setFixedSize(sizeHint());
     QMainWindow::showEvent(event);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
+#include "shell/menulabel.h"
 #include "shell/picturebox.h"
 #include "shell/startup.h"
 #include "sound/frmsetup.h"
@@ -55,6 +56,7 @@ const Desktop desktops[] = {
     {"96", 0, 15, 1.0},
     {"120-scaled", 0, 15, 1.25},  // QT_FONT_DPI=120: Qt scales the 96-dpi windows
     {"120-unscaled", 1, 12, 1.0}, // and QT_ENABLE_HIGHDPI_SCALING=0: the large-font layouts
+    {"144-unscaled", 1, 10, 1.0}, // a resolution no layout was made for
 };
 
 const Desktop& thisDesktop() {
@@ -117,7 +119,32 @@ TEST_F(DesktopTest, TheScreenSetsLargeFontsAndTheSizeOfATwip) {
                      desktop.devicePixelRatio);
     // Either way an inch of twips is an inch of the screen's dots.
     EXPECT_DOUBLE_EQ(platform::twipsToPixelsF(1440) * desktop.devicePixelRatio,
-                     desktop.name == std::string("96") ? 96.0 : 120.0);
+                     1440 / desktop.twipsPerPixel * desktop.devicePixelRatio);
+}
+
+// The main menu and the splash stand as they were laid out round their pictures: at 96 and
+// 120 dpi at the screen's resolution, at any other as at 120 dpi, every text in its box.
+TEST_F(DesktopTest, MainMenuAndSplashStandOnTheirPicturesAsLaidOut) {
+    startOnThisDesktop();
+    const bool large = thisDesktop().largeFonts == 1;
+    const auto at = [large](int twips) { return qRound(twips / (large ? 12.0 : 15.0)); };
+
+    shell::FrmTitle& title = app->frmTitle();
+    EXPECT_EQ(title.client->size(),
+              large ? QSize(at(7560) - at(1600), at(5745) - at(1200)) : QSize(at(7560), at(5745)));
+    EXPECT_EQ(title.Label7[0]->pos(),
+              large ? QPoint(at(2832), at(1704)) : QPoint(at(2970), at(2415)));
+    EXPECT_EQ(title.Label5[1]->pos(), large ? QPoint(at(96), at(3904)) : QPoint(at(255), at(5070)));
+    EXPECT_EQ(title.Label6->pos(), large ? QPoint(at(5304), at(3684)) : QPoint(at(6600), at(4590)));
+    EXPECT_EQ(problemsOf(&title), "");
+
+    shell::FrmSplash& splash = app->frmSplash();
+    EXPECT_EQ(splash.size(), QSize(at(7470), at(5610)));
+    EXPECT_EQ(splash.lblVersion->pos(),
+              large ? QPoint(at(1560), at(3600)) : QPoint(at(1890), at(3825)));
+    EXPECT_EQ(splash.InfoBox->pos(),
+              large ? QPoint(at(1790), at(4050)) : QPoint(at(1890), at(4350)));
+    EXPECT_EQ(problemsOf(&splash), "");
 }
 
 TEST_F(DesktopTest, EveryTextOfEveryWindowFitsItsBox) {

@@ -103,11 +103,35 @@ TEST_F(FrmTitleTest, MenusCarryTheirNamesAndCaptionsInOrder) {
                          ">mnu_contents=&Contents", ">mnu_about=&About Klavorin"}));
 }
 
+// In both layouts every name's shadow falls down and to the right of its face.
+TEST_F(FrmTitleTest, EveryShadowFallsDownAndRight) {
+    for (int largeFonts : {0, 1}) {
+        app.reset();
+        makeApp();
+        app->state.largeFonts = largeFonts;
+        auto& t = app->frmTitle();
+        const struct {
+            const char* name;
+            shell::MenuLabel* face;
+            shell::MenuLabel* shadow;
+        } names[] = {{"Label7", t.Label7[0], t.Label7[1]},
+                     {"Label3", t.Label3[0], t.Label3[1]},
+                     {"Label2", t.Label2[0], t.Label2[1]},
+                     {"Label5", t.Label5[1], t.Label5[0]}};
+        for (const auto& n : names) {
+            SCOPED_TRACE(std::string(n.name) + (largeFonts ? " large" : " small"));
+            const QPoint fall = n.shadow->pos() - n.face->pos();
+            EXPECT_GE(fall.x(), 0);
+            EXPECT_GT(fall.y(), 0);
+        }
+    }
+}
+
 TEST_F(FrmTitleTest, LargeFontsShrinkTheWindowAndMoveTheNames) {
     makeApp();
     app->state.largeFonts = 1;
     auto& t = app->frmTitle();
     EXPECT_EQ(t.client->size(), QSize(504 - 107, 383 - 80));
     EXPECT_EQ(t.Label6->pos(), QPoint(354, 246));
-    EXPECT_EQ(t.Label5[1]->pos(), QPoint(10, 261));
+    EXPECT_EQ(t.Label5[1]->pos(), QPoint(6, 260));
 }

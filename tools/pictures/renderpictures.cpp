@@ -13,6 +13,7 @@
 
 #include "shell/app.h"
 #include "shell/frmaboutproduct.h"
+#include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
 
 #include "sound/frmsetup.h"
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
     music::buildStaffData(app.state.noteTable);
     music::buildChordTable(app.state.chordTables);
 
-    bool ok = save(app.frmTitle(), folder, QStringLiteral("frmTitle.png"));
+    bool ok = save(app.frmSplash(), folder, QStringLiteral("frmSplash.png"));
+    ok = save(app.frmTitle(), folder, QStringLiteral("frmTitle.png")) && ok;
 
     shell::fillAboutWindow(app);
     ok = save(app.frmAboutProduct(), folder, QStringLiteral("frmAboutProduct.png")) && ok;
