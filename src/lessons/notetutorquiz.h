@@ -82,6 +82,9 @@ class NoteTutorQuiz {
     int timerInterval() const { return timerInterval_; }
     bool timerEnabled() const { return timerEnabled_; }
 
+    // New notes are drawn by `draw` in place of the equal chance of every key.
+    void setKeyDraw(KeyDraw draw) { keyDraw_ = std::move(draw); }
+
   private:
     std::string keyName(int key) const;
     void setTimerInterval(Step& step, int milliseconds);
@@ -91,6 +94,7 @@ class NoteTutorQuiz {
     const music::NoteTable& table_;
     platform::Random& random_;
     int& clefSetting_;
+    KeyDraw keyDraw_;
     GuessTimerSetting guessTimer_;
     bool guessNote_ = false;
     bool stickyKeys_ = true;
