@@ -40,8 +40,10 @@ const char* const version1[] = {
     "CREATE INDEX answers_by_day ON answers (lesson, day)",
     "INSERT INTO schema_version VALUES (1)",
 };
-// Version 2: the keyboard's figures read from an index alone.
+// Version 2: the figures of the days and of the keys read from indexes alone.
 const char* const version2[] = {
+    "DROP INDEX answers_by_day",
+    "CREATE INDEX answers_by_day ON answers (lesson, day, seconds, first_right, guesses)",
     "CREATE INDEX answers_by_key ON answers (lesson, asked, first_right)",
     "UPDATE schema_version SET version = 2",
 };
@@ -61,7 +63,8 @@ QString keysText(const std::vector<int>& keys) {
     QStringList parts;
     for (int key : keys)
         parts << QString::number(key);
-    return parts.join(QLatin1Char(' '));
+    const QString text = parts.join(QLatin1Char(' '));
+    return text.isNull() ? QStringLiteral("") : text; // a null text would bind as NULL
 }
 
 } // namespace
@@ -272,8 +275,10 @@ bool ProgressStore::add(const Answer& answer) {
     insert.bindValue(9, answer.seconds);
     insert.bindValue(10, static_cast<int>(answer.reveal));
     // Outside an explicit transaction each INSERT commits as one transaction of its own.
-    if (insert.exec())
+    if (insert.exec()) {
+        ++revision_;
         return true;
+    }
     turnOff(QStringLiteral("Progress cannot be kept: writing %1 failed (%2). The lessons go on "
                            "without it.")
                 .arg(path_, insert.lastError().text()));
@@ -308,22 +313,18 @@ std::vector<DayFigures> ProgressStore::days(Lesson lesson) {
         day.averageGuesses = query.value(3).toDouble();
         result.push_back(day);
     }
-    // The median of each day: the middle answer, or the mean of the middle two.
+    // The median of each day: the middle answer, or the mean of the middle two, read from
+    // the day index, which holds each day's seconds in order.
     query.prepare(
-        QStringLiteral("SELECT day, AVG(seconds) FROM (SELECT day, seconds,"
-                       " ROW_NUMBER() OVER (PARTITION BY day ORDER BY seconds) AS n,"
-                       " COUNT(*) OVER (PARTITION BY day) AS c FROM answers WHERE lesson = ?)"
-                       " WHERE n BETWEEN (c + 1) / 2 AND c / 2 + 1 GROUP BY day ORDER BY day"));
-    query.addBindValue(static_cast<int>(lesson));
-    if (!query.exec())
-        return result;
-    size_t at = 0;
-    while (query.next()) {
-        const QDate day = QDate::fromJulianDay(query.value(0).toLongLong());
-        while (at < result.size() && result[at].day < day)
-            ++at;
-        if (at < result.size() && result[at].day == day)
-            result[at].medianSeconds = query.value(1).toDouble();
+        QStringLiteral("SELECT AVG(seconds) FROM (SELECT seconds FROM answers"
+                       " WHERE lesson = ? AND day = ? ORDER BY seconds LIMIT ? OFFSET ?)"));
+    for (DayFigures& day : result) {
+        query.bindValue(0, static_cast<int>(lesson));
+        query.bindValue(1, day.day.toJulianDay());
+        query.bindValue(2, 2 - day.answers % 2);
+        query.bindValue(3, (day.answers - 1) / 2);
+        if (query.exec() && query.next())
+            day.medianSeconds = query.value(0).toDouble();
     }
     return result;
 }
@@ -378,6 +379,7 @@ bool ProgressStore::clear() {
         return false;
     }
     query.exec(QStringLiteral("VACUUM")); // gives the space back; the answers are gone anyway
+    ++revision_;
     return true;
 }
 

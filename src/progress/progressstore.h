@@ -53,6 +53,9 @@ class ProgressStore {
     // Where a damaged or foreign file was put aside, when it was.
     const QString& setAsidePath() const { return setAside_; }
 
+    // Counts the changes: a reader whose figures are of this revision is up to date.
+    int revision() const { return revision_; }
+
     // Keeps one answer in a transaction of its own; a failed write turns keeping off.
     bool add(const Answer& answer);
     qint64 count();
@@ -83,6 +86,7 @@ class ProgressStore {
     QString connection_;
     QString setAside_;
     State state_ = State::closed;
+    int revision_ = 0;
     struct Queries;
     std::unique_ptr<Queries> queries_;
 };

@@ -62,6 +62,7 @@ FrmProgress::FrmProgress(shell::App& app) : QWidget(nullptr, Qt::Window), app_(a
 }
 
 void FrmProgress::refresh() {
+    shownRevision_ = app_.progress.revision();
     nameNotePage->refresh();
     noteTutorPage->refresh();
     const bool keeping = app_.progress.keeping();
@@ -76,7 +77,8 @@ void FrmProgress::showEvent(QShowEvent* event) {
 
 void FrmProgress::changeEvent(QEvent* event) {
     // Answers given meanwhile show when the window comes to the front again.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        shownRevision_ != app_.progress.revision())
         refresh();
     QWidget::changeEvent(event);
 }

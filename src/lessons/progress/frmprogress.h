@@ -44,6 +44,7 @@ class FrmProgress : public QWidget {
 
   private:
     shell::App& app_;
+    int shownRevision_ = -1; // of the store, when the figures were last read
 };
 
 } // namespace lessons
