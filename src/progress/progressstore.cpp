@@ -82,6 +82,14 @@ ProgressStore::~ProgressStore() {
     closeConnection();
 }
 
+void ProgressStore::moveTo(QString path) {
+    closeConnection();
+    path_ = std::move(path);
+    setAside_.clear();
+    state_ = State::closed;
+    ++revision_;
+}
+
 void ProgressStore::closeConnection() {
     queries_.reset();
     if (QSqlDatabase::contains(connection_)) {

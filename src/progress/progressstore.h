@@ -46,6 +46,9 @@ class ProgressStore {
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
 
+    // Closes the file; the next use opens the one at `path`.
+    void moveTo(QString path);
+
     // Opens the file on first use; false while keeping is off.
     bool open();
     bool keeping() const { return state_ == State::open; }

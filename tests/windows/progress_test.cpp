@@ -176,6 +176,8 @@ TEST_F(ProgressTest, WindowShowsTheDaysTheMissedKeysAndTheWeakestNotes) {
     ASSERT_EQ(page.lstWeakest->count(), 2);
     EXPECT_EQ(page.lstWeakest->item(0)->text(), "Fa#4 (3 of 3)");
     EXPECT_EQ(page.lstWeakest->item(1)->text(), "La4 (1 of 2)");
+    EXPECT_EQ(page.lstWeakest->item(0)->data(Qt::AccessibleTextRole).toString(),
+              "Fa sharp 4, missed 3 of 3 at the first guess");
     EXPECT_EQ(page.keyboard->keyColour(30), lessons::missColour(1.0));
     EXPECT_EQ(page.keyboard->keyColour(33), lessons::missColour(0.5));
     EXPECT_EQ(page.keyboard->keyColour(31), QColor(Qt::white)); // never asked

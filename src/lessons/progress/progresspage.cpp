@@ -6,6 +6,10 @@
 
 #include "shell/app.h"
 
+#include "music/notetable.h"
+#include "music/spokennames.h"
+#include "platform/layout.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +20,7 @@ namespace lessons {
 namespace {
 
 constexpr int keyboardWidthTwips = 7680;
+constexpr int keyboardHeightTwips = 1275;
 
 QLabel* swatch(const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -47,6 +52,8 @@ ProgressPage::ProgressPage(shell::App& app, progress::Lesson lesson, QWidget* pa
     keyboard = new PianoKeyboard(keyboardWidthTwips, this);
     keyboard->setObjectName(QStringLiteral("keyboard"));
     keyboard->setAccessibleName(tr("Keyboard of missed notes"));
+    keyboard->setFixedSize(platform::twipsToPixels(keyboardWidthTwips),
+                           platform::twipsToPixels(keyboardHeightTwips));
     keyboard->setFocusPolicy(Qt::NoFocus); // it plays nothing
     layout->addWidget(keyboard, 0, Qt::AlignHCenter);
 
@@ -55,7 +62,7 @@ ProgressPage::ProgressPage(shell::App& app, progress::Lesson lesson, QWidget* pa
     const std::pair<QColor, QString> entries[] = {{missColour(0), tr("never missed")},
                                                   {missColour(0.5), tr("half the time")},
                                                   {missColour(1), tr("every time")},
-                                                  {Qt::white, tr("never asked")}};
+                                                  {Qt::white, tr("never asked (a plain key)")}};
     for (const auto& [colour, text] : entries) {
         legend->addWidget(swatch(colour, this));
         legend->addWidget(new QLabel(text, this));
@@ -108,7 +115,10 @@ void ProgressPage::refresh() {
                                              .arg(missed)
                                              .arg(asked),
                                          lstWeakest);
+        const QString spoken = QString::fromStdString(music::spokenNoteName(
+            app_.state.noteTable[key].name, music::octaveOf(key + music::firstTableNote)));
         item->setToolTip(tr("missed %1 of %2 at the first guess").arg(missed).arg(asked));
+        item->setData(Qt::AccessibleTextRole, spoken + QStringLiteral(", ") + item->toolTip());
     }
     if (lstWeakest->count() == 0)
         new QListWidgetItem(tr("No note missed yet"), lstWeakest);
