@@ -1,7 +1,5 @@
 #include "lessons/progress/lessonprogress.h"
 
-#include "lessons/progress/weaknotes.h"
-
 #include "shell/app.h"
 #include "shell/menubar.h"
 
@@ -63,7 +61,11 @@ KeyDraw LessonProgress::keyDraw() {
     return [this](platform::Random& random, KeyRange range) {
         if (!weakNotes())
             return drawKey(random, range);
-        return drawWeightedKey(random, range, app_.progress.recentMisses(lesson_, weakNotesWindow));
+        if (missesRevision_ != app_.progress.revision()) {
+            misses_ = app_.progress.recentMisses(lesson_, weakNotesWindow);
+            missesRevision_ = app_.progress.revision();
+        }
+        return drawWeightedKey(random, range, misses_);
     };
 }
 

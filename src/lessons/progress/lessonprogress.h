@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lessons/progress/answertracker.h"
+#include "lessons/progress/weaknotes.h"
 #include "lessons/quizrules.h"
 
 namespace shell {
@@ -39,6 +40,10 @@ class LessonProgress {
     progress::Lesson lesson_;
     shell::MenuBar& menus_;
     AnswerTracker tracker_;
+    // The misses as the store held them at revision missesRevision_: a draw that tries again
+    // for a name filter reads them once.
+    KeyMisses misses_{};
+    int missesRevision_ = -1;
 };
 
 } // namespace lessons
