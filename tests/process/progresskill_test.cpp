@@ -1,13 +1,11 @@
 // Answers survive a kill: every answer kept before SIGKILL is in the file, which opens whole.
+#include "support/killedchild.h"
+
 #include "progress/progressstore.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/types.h>
 
 TEST(ProgressKill, AKillDuringTheInsertsLosesAtMostTheAnswerBeingWritten) {
     QTemporaryDir dir;
@@ -15,17 +13,9 @@ TEST(ProgressKill, AKillDuringTheInsertsLosesAtMostTheAnswerBeingWritten) {
     QProcess child;
     child.start(KLAVORIN_PROGRESS_CHILD, {path, "1000000"});
     ASSERT_TRUE(child.waitForStarted(10000));
-    QByteArray output;
-    QElapsedTimer waited;
-    waited.start();
-    while (output.count('\n') < 300 && child.state() == QProcess::Running &&
-           !waited.hasExpired(60000))
-        if (child.waitForReadyRead(1000))
-            output += child.readAllStandardOutput();
-    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
-    ASSERT_TRUE(child.waitForFinished(10000));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    output += child.readAllStandardOutput();
+    bool killed = false;
+    const QByteArray output = testing_support::killAfterLines(child, 300, killed);
+    ASSERT_TRUE(killed);
     const int reported = static_cast<int>(output.count('\n'));
     ASSERT_GE(reported, 300) << child.readAllStandardError().constData();
 
