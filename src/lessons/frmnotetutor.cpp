@@ -26,6 +26,7 @@
 #include "sound/midipacking.h"
 #include "sound/recording.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -136,6 +137,7 @@ void FrmNoteTutor::createControls() {
 
     NoteTimer = new QTimer(this);
     NoteTimer->setObjectName(QStringLiteral("NoteTimer"));
+    NoteTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may end 5 % early or late
 }
 
 void FrmNoteTutor::connectControls() {
@@ -190,7 +192,7 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step) {
     KeyMode[quiz_.guessNote() ? 1 : 0]->setChecked(true); // the group clears the other one
     if (QAction* sticky = menus().item("mnu_sticky_keys"))
         sticky->setChecked(quiz_.stickyKeys());
-    if (quiz_.timerEnabled() && quiz_.timerInterval() > 0) {
+    if (quiz_.timerCounting()) {
         if (step.restartTimer || !NoteTimer->isActive())
             NoteTimer->start(quiz_.timerInterval());
     } else {
@@ -198,8 +200,8 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step) {
     }
     if (step.sound)
         app_.output.noteOn(*step.sound + music::firstTableNote);
-    if (step.played && step.sound)
-        recordFile_.append(*step.sound + music::firstTableNote);
+    if (step.played && step.sound && !recordFile_.append(*step.sound + music::firstTableNote))
+        recordingFailed();
     if (step.draw)
         staff->drawNote(step.draw->key, step.draw->showName, step.draw->inPlace);
     if (step.highlight)
@@ -219,15 +221,31 @@ void FrmNoteTutor::lessonActivated() {
 }
 
 void FrmNoteTutor::Form_Deactivate() {
+    // The guess-timer window is this lesson's own: a playback or the demo plays on beside it.
+    deactivate(!guessWindowActive());
+}
+
+void FrmNoteTutor::deactivate(bool stopPlaying) {
     sound::closeMidiInput(app_.sound);
-    stopPlayback();
+    if (stopPlaying)
+        stopPlayback();
     recordFile_.close();
-    setPlaybackItems(true, true);
+    if (!playbackRunning_)
+        setPlaybackItems(true, true);
+}
+
+bool FrmNoteTutor::guessWindowActive() const {
+    const QWidget* guess = app_.loadedLessonWindow(shell::guessTimerCode);
+    return guess && QApplication::activeWindow() == guess;
+}
+
+void FrmNoteTutor::stopNoteTimer() {
+    quiz_.stopTimer();
+    NoteTimer->stop();
 }
 
 void FrmNoteTutor::stopForClose() {
-    quiz_.stopTimer();
-    NoteTimer->stop();
+    stopNoteTimer();
     stopPlayback();
     recordFile_.close();
 }
@@ -322,6 +340,11 @@ void FrmNoteTutor::PanelWhite_MouseMove(int index, int, int, int, int) {
 }
 
 void FrmNoteTutor::NoteTimer_Timer() {
+    // A count that outlived the lesson (the exit's wait, a hidden window) reveals nothing.
+    if (app_.state.exiting || !isVisible()) {
+        stopNoteTimer();
+        return;
+    }
     sound::MidiOutput& output = app_.output;
     progress_.revealed(progress::Reveal::guessTimer);
     render(quiz_.timeUp());
@@ -346,7 +369,8 @@ bool FrmNoteTutor::playAndShowNote(int note) {
 
 void FrmNoteTutor::leavingWindow() {
     // Hidden first, the window hands the activation to no window: its deactivation never runs.
-    Form_Deactivate();
+    stopNoteTimer();
+    deactivate(true);
 }
 
 void FrmNoteTutor::mnu_title_Click() {
@@ -400,6 +424,21 @@ void FrmNoteTutor::showPlaybackError(int error) {
     app_.platform.messageBoxes->show("Error:" + std::to_string(error) +
                                          " occurred when attempting to open PLAY file...",
                                      caption.toStdString(), platform::MessageIcon::None);
+}
+
+void FrmNoteTutor::recordingFailed() {
+    app_.log.writeLog(QStringLiteral("Recording stopped - writing ") + recordFile_.path() +
+                      QStringLiteral(" failed: ") + recordFile_.failure() +
+                      QStringLiteral(" - Error Code:1008"));
+    setPlaybackItems(true, true);
+    // Told once the press is over: a box opened under a held key would keep its note sounding.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            app_.output.noteOff();
+            app_.messages.showMessage(1008);
+        },
+        Qt::QueuedConnection);
 }
 
 void FrmNoteTutor::mnu_record_Click() {

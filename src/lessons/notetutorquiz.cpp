@@ -60,7 +60,8 @@ NoteTutorQuiz::Step NoteTutorQuiz::chooseMode(int index) {
         startGuessTime(step);
     else
         step.orvin = false;
-    timerEnabled_ = guessNote_;
+    // Off, the box keeps the count off: a kept interval never reveals a note.
+    timerEnabled_ = guessNote_ && guessTimer_.guessTimerOn;
     if (guessNote_) {
         drawn(step, {targetNote_, false, false});
         step.releaseKey = true;
@@ -151,6 +152,7 @@ NoteTutorQuiz::Step NoteTutorQuiz::timeUpDone() {
 }
 
 NoteTutorQuiz::Step NoteTutorQuiz::switchGuessTimer(bool on) {
+    guessTimer_.guessTimerOn = on;
     timerEnabled_ = on;
     return {};
 }

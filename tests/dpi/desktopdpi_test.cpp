@@ -6,8 +6,11 @@
 #include "support/textfit.h"
 
 #include "lessons/frmchord.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
+#include "lessons/keyboardbasicspictures.h"
+#include "lessons/pointerline.h"
 #include "lessons/staffdisplay.h"
 
 #include "music/stafftable.h"
@@ -31,6 +34,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 using testing_support::DarkRun;
 using testing_support::darkRuns;
@@ -200,6 +204,78 @@ TEST_F(DesktopTest, NameThatNoteShowsAllTwelveNamesAtOnce) {
         const QRect rowStart = list.visualItemRect(list.item(i < 6 ? 0 : 6));
         EXPECT_EQ(item.top(), rowStart.top()) << list.item(i)->text().toStdString();
     }
+}
+
+// The Keyboard tab's picture keeps its size, whole in its sunken panel and centred across the
+// raised one; every pointer ends on a key of its topic and crosses none of the picture's letters.
+TEST_F(DesktopTest, KeyboardPointersEndOnTheirKeysAndCrossNoLetter) {
+    startOnThisDesktop();
+    auto* w = qobject_cast<lessons::FrmKeyboard*>(app->lessonWindow(shell::keyboardCode));
+    ASSERT_NE(w, nullptr);
+    w->Form_Activate();
+    auto* picture = w->SSPanel1->findChild<shell::PictureBox*>("keyboardPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(540, 207));
+    const QPoint corner = picture->mapTo(w->SSPanel1, QPoint(0, 0));
+    const int frame = w->SSPanel2->frameWidth();
+    EXPECT_EQ(w->SSPanel2->geometry(),
+              QRect(corner - QPoint(frame, frame), picture->size() + QSize(2 * frame, 2 * frame)));
+    EXPECT_LE(std::abs(corner.x() - (w->SSPanel1->width() - corner.x() - picture->width())), 1);
+
+    // Semitones above the picture's first C: C4 is the second C.
+    const auto black = [](int key) { return key >= 0 && std::set{1, 3, 6, 8, 10}.count(key % 12); };
+    const auto white = [&black](int key) { return key >= 0 && !black(key); };
+    struct Pointer {
+        const char* line;
+        double probeY; // the key is found here below the end, or at the end itself (-1)
+        std::function<bool(int)> ofTopic;
+    };
+    const Pointer pointers[] = {
+        {"lineBlack", -1, black},
+        {"lineSharp", 30, [](int key) { return key % 12 == 1 || key % 12 == 6; }},
+        {"lineFlat", 30,
+         [](int key) {
+             return std::set{3, 8, 10}.count(key % 12) == 1;
+         }},
+        {"lineWhite", -1, white},
+        {"lineMiddle", -1, [](int key) { return key == 12; }},
+        {"lineOctave1", 200, [](int key) { return key % 12 == 11; }},
+        {"lineOctave2", 200, [](int key) { return key % 12 == 11; }},
+    };
+    for (const Pointer& pointer : pointers) {
+        auto* line = w->SSPanel1->findChild<lessons::PointerLine*>(pointer.line);
+        ASSERT_NE(line, nullptr) << pointer.line;
+        QPointF end = QPointF(platform::twipsToPixelsF(line->firstEnd().x()),
+                              platform::twipsToPixelsF(line->firstEnd().y())) -
+                      QPointF(corner);
+        if (pointer.probeY >= 0)
+            end.setY(pointer.probeY);
+        const int key = lessons::threeOctavesKeyAt(end);
+        EXPECT_TRUE(pointer.ofTopic(key)) << pointer.line << " ends on key " << key;
+    }
+
+    // No red of a line within a pixel and a half of a letter's ink (dark red).
+    const QImage letters = renderAtRatio(*picture);
+    const QImage panel = renderAtRatio(*w->SSPanel1);
+    const QPoint at = corner * 2;
+    const auto ink = [](QColor c) { return c.red() > 90 && c.red() < 170 && c.green() < 40; };
+    const auto lineRed = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    int near = 0;
+    for (int y = 0; y < letters.height(); ++y)
+        for (int x = 0; x < letters.width(); ++x) {
+            if (!ink(letters.pixelColor(x, y)))
+                continue;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    near += lineRed(panel.pixelColor(at + QPoint(x + dx, y + dy)));
+        }
+    EXPECT_EQ(near, 0);
+
+    // Every key is edged: the last key's right side and the keys' lower edge show in the panel.
+    for (int y = 60; y < 400; y += 20)
+        EXPECT_LT(panel.pixelColor(at + QPoint(1079, y)).lightness(), 100) << y;
+    for (int x = 2; x < 1080; x += 20)
+        EXPECT_LT(panel.pixelColor(at + QPoint(x, 413)).lightness(), 100) << x;
 }
 
 // The main menu and splash pictures are shown at their own size, as the large-font windows and
