@@ -104,6 +104,7 @@ TEST_F(ProgressTest, NoteTutorKeepsGuessNoteAnswersOnly) {
     w.clef_Click();
     test.random->values = {(20 + 0.5) / 23};
     w.New_Note_Button_MouseDown(0, 0, 0, 0);
+    w.show();
     w.NoteTimer_Timer(); // the guess time runs out
     click(w, 20);
     const QStringList lines = keptLines();
