@@ -4,6 +4,7 @@ set -eu
 packages=(
     cmake g++ ninja-build pkg-config git
     qt6-base-dev qt6-qpa-plugins libgl-dev
+    libqt6sql6-sqlite # kept progress: Qt SQL's SQLite driver
     libfluidsynth-dev fluid-soundfont-gm
     fluidsynth # the program, a floor for the benchmark of MIDI in to sound
     librtmidi-dev jackd2 libjack-jackd2-dev libasound2-dev

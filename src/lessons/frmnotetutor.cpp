@@ -76,8 +76,10 @@ constexpr shell::ControlEntry controls[] = {
 
 FrmNoteTutor::FrmNoteTutor(shell::App& app)
     : LessonWindow(app, shell::noteTutorCode),
-      quiz_(app.state.noteTable, *app.platform.random, app.state.clefSetting) {
+      quiz_(app.state.noteTable, *app.platform.random, app.state.clefSetting),
+      progress_(app, progress::Lesson::noteTutor, menus()) {
     setObjectName(QStringLiteral("frmNoteTutor"));
+    quiz_.setKeyDraw(progress_.keyDraw());
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
     [[maybe_unused]] const QStringList unplaced =
@@ -267,7 +269,12 @@ void FrmNoteTutor::acceptGuessTime(int interval) {
 
 void FrmNoteTutor::KeyMode_Click(int index) {
     readGuessTimer();
-    render(quiz_.chooseMode(index));
+    const NoteTutorQuiz::Step step = quiz_.chooseMode(index);
+    if (quiz_.guessNote())
+        progress_.asked(quiz_.shownNote(), app_.state.clefSetting);
+    else
+        progress_.dropQuestion();
+    render(step);
 }
 
 void FrmNoteTutor::showClef() {
@@ -284,7 +291,9 @@ void FrmNoteTutor::clef_Click() {
 
 void FrmNoteTutor::New_Note_Button_MouseDown(int, int, int, int) {
     readGuessTimer();
-    render(quiz_.newNote());
+    const NoteTutorQuiz::Step step = quiz_.newNote();
+    progress_.asked(quiz_.targetNote(), app_.state.clefSetting);
+    render(step);
 }
 
 void FrmNoteTutor::New_Note_Button_MouseUp(int, int, int, int) {
@@ -293,6 +302,7 @@ void FrmNoteTutor::New_Note_Button_MouseUp(int, int, int, int) {
 }
 
 void FrmNoteTutor::help_button_MouseDown(int, int, int, int) {
+    progress_.revealed(progress::Reveal::learnerAsked);
     render(quiz_.hearAndSee());
 }
 
@@ -302,7 +312,10 @@ void FrmNoteTutor::help_button_MouseUp(int, int, int, int) {
 }
 
 void FrmNoteTutor::PanelWhite_MouseDown(int index, int, int, int, int) {
-    render(quiz_.pressKey(index));
+    const NoteTutorQuiz::Step step = quiz_.pressKey(index);
+    if (quiz_.guessNote())
+        progress_.judged(index, step.played, !step.played && step.sound.has_value());
+    render(step);
 }
 
 void FrmNoteTutor::PanelWhite_MouseUp(int, int, int, int, int) {
@@ -333,6 +346,7 @@ void FrmNoteTutor::NoteTimer_Timer() {
         return;
     }
     sound::MidiOutput& output = app_.output;
+    progress_.revealed(progress::Reveal::guessTimer);
     render(quiz_.timeUp());
     const bool open = waitSeconds(0.2);
     output.allNotesOff();

@@ -4,6 +4,7 @@
 
 #include "lessons/lessonwindow.h"
 #include "lessons/notetutorquiz.h"
+#include "lessons/progress/lessonprogress.h"
 
 #include "sound/recording.h"
 
@@ -122,6 +123,7 @@ class FrmNoteTutor : public LessonWindow {
     void stopNoteTimer();
 
     NoteTutorQuiz quiz_;
+    LessonProgress progress_;
     sound::RecordingWriter recordFile_;
     int playbackRun_ = 0;
     bool playbackRunning_ = false;

@@ -82,7 +82,7 @@ NoteTutorQuiz::Step NoteTutorQuiz::newNote() {
         step.orvin = false;
         startGuessTime(step);
     }
-    targetNote_ = drawKey(random_, trebleClef() ? trebleRange : bassRange);
+    targetNote_ = drawKey(keyDraw_, random_, trebleClef() ? trebleRange : bassRange);
     step.sound = targetNote_;
     return drawn(step, {targetNote_, false, false});
 }

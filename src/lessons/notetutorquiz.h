@@ -83,6 +83,9 @@ class NoteTutorQuiz {
     // The count runs while the timer is enabled with an interval, and only in Guess Note.
     bool timerCounting() const { return timerEnabled_ && timerInterval_ > 0 && guessNote_; }
 
+    // New notes are drawn by `draw` in place of the equal chance of every key.
+    void setKeyDraw(KeyDraw draw) { keyDraw_ = std::move(draw); }
+
   private:
     std::string keyName(int key) const;
     void setTimerInterval(Step& step, int milliseconds);
@@ -92,6 +95,7 @@ class NoteTutorQuiz {
     const music::NoteTable& table_;
     platform::Random& random_;
     int& clefSetting_;
+    KeyDraw keyDraw_;
     GuessTimerSetting guessTimer_;
     bool guessNote_ = false;
     bool stickyKeys_ = true;

@@ -104,6 +104,7 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
 
     menus().onClick("mnu_standard", [this] { mnu_standard_Click(); });
     menus().onClick("mnu_suzuki", [this] { mnu_suzuki_Click(); });
+    menus().onClick("mnu_progress", [this] { mnu_progress_Click(); });
 
     setWindowIcon(applicationIcon());
     Form_Load();
@@ -204,6 +205,14 @@ void FrmTitle::setNotation(int notation) {
     menus().item("mnu_standard")->setChecked(notation == music::standardNotation);
     app_.state.notation = notation;
     music::buildNoteNames(app_.state.noteTable, notation);
+}
+
+void FrmTitle::mnu_progress_Click() {
+    if (QWidget* window = app_.lessonWindow(progressCode)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 } // namespace shell
