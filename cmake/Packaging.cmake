@@ -20,6 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins"
+  "qt6-wayland"
   "fluid-soundfont-gm"
   "fonts-noto-core"
   "fonts-liberation2")

@@ -14,6 +14,7 @@ packages=(
     clang libclang-rt-dev
     procps util-linux
     libpulse-dev
+    weston qt6-wayland # the Wayland tests
     pipewire wireplumber pipewire-pulse pipewire-jack pulseaudio-utils dbus-daemon # the PipeWire tests
 )
 missing=()
