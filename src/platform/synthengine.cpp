@@ -5,6 +5,7 @@
 #include "platform/librarymessages.h"
 #include "platform/pulsesynthoutput.h"
 #include "platform/shortmessage.h"
+#include "platform/synthoutlet.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -341,8 +342,10 @@ bool SynthDevice::start() {
         timer.start();
         auto driver = std::make_unique<Driver>();
         const LibraryMessageCapture capture;
-        if (name == "jack")
+        if (name == "jack") {
+            setSynthOutlet(SynthOutlet::jack);
             driver->jack = JackSynthOutput::start(*engine_, sampleRate);
+        }
         if (name == "pulseaudio")
             driver->pulse = PulseSynthOutput::start(*engine_, sampleRate);
         const bool ours = driver->jack || driver->pulse;
@@ -362,11 +365,13 @@ bool SynthDevice::start() {
         if (ours || driver->driver) {
             qCDebug(lcSynth, "audio driver \"%s\" started in %lld ms", name.c_str(),
                     static_cast<long long>(timer.elapsed()));
+            setSynthOutlet(driver->jack ? SynthOutlet::jack : SynthOutlet::elsewhere);
             driver_ = std::move(driver);
             driverName_ = name;
             return true;
         }
     }
+    setSynthOutlet(SynthOutlet::elsewhere);
     reportSilentSynthesiser("no audio output starts: " + joined(failures));
     return false;
 }

@@ -70,6 +70,16 @@ std::string PipeWireTest::ownSinkInput() const {
                        end == std::string::npos ? std::string::npos : end - begin);
 }
 
+bool PipeWireTest::heardAbove(PulseMonitor& sink, double dbfs, std::chrono::milliseconds timeout) {
+    constexpr auto slice = std::chrono::milliseconds(20);
+    for (auto waited = std::chrono::milliseconds(0); waited < timeout; waited += 2 * slice) {
+        QTest::qWait(static_cast<int>(slice.count()));
+        if (sink.waitForLevel(above(dbfs), slice))
+            return true;
+    }
+    return false;
+}
+
 bool PipeWireTest::waitUntilCorked(bool corked, std::chrono::milliseconds timeout) {
     const std::string wanted = corked ? "Corked: yes" : "Corked: no";
     const auto end = std::chrono::steady_clock::now() + timeout;

@@ -29,6 +29,8 @@ class PipeWireTest : public AppTest {
     void clickKey(lessons::FrmNoteTutor& tutor, int key);
     // This process's sink input as the server lists it; empty when it has none.
     std::string ownSinkInput() const;
+    // Waits, with the window events running, until the sink plays louder than `dbfs`.
+    static bool heardAbove(PulseMonitor& sink, double dbfs, std::chrono::milliseconds timeout);
     // Waits, with the window events running, until this process's stream is corked or not.
     bool waitUntilCorked(bool corked, std::chrono::milliseconds timeout);
 };

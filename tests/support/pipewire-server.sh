@@ -63,6 +63,9 @@ start() {
     halt
     mkdir -p "$dir" "$XDG_CONFIG_HOME/wireplumber/main.lua.d" "$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d"
     chmod 700 "$dir"
+    # Made here: pipewire-pulse fails when a client of ours makes it between its check and its own.
+    mkdir -p "$PULSE_RUNTIME_PATH"
+    chmod 700 "$PULSE_RUNTIME_PATH"
     # The session manager of the tests watches no device of the machine.
     echo 'alsa_monitor.enabled = false' >"$XDG_CONFIG_HOME/wireplumber/main.lua.d/90-klavorin-tests.lua"
     echo 'v4l2_monitor.enabled = false' >>"$XDG_CONFIG_HOME/wireplumber/main.lua.d/90-klavorin-tests.lua"
