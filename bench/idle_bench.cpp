@@ -118,14 +118,10 @@ int main(int argc, char** argv) {
                   "CPU s/s");
     };
 
-    // Real sound devices; the virtual clock makes the lessons' waits between notes instant.
     testing_support::TestPlatform test;
-    test.platform.midiOut = platform::makeRealMidiOut();
-    test.platform.midiIn = platform::makeRealMidiIn();
-    test.platform.display = platform::makeScreenDisplay();
+    useRealDevices(test);
     shell::App app(test.platform);
-    lessons::registerLessonWindows(app);
-    if (!shell::startUp(app))
+    if (!startUpWithLessons(app))
         std::printf("  (startUp() returned false)\n");
     QApplication::processEvents();
     std::printf("  MIDI output open: %s\n", app.state.midiOutOk ? "yes" : "no");

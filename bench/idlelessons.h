@@ -2,14 +2,20 @@
 // visited in turn, each with a way to sound notes through its own handlers.
 #pragma once
 
+#include "support/testplatform.h"
+
 #include "lessons/frmchord.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
+#include "lessons/lessonwindows.h"
 
 #include "shell/app.h"
 #include "shell/frmtitle.h"
 #include "shell/navigation.h"
+#include "shell/startup.h"
 #include "shell/windowcodes.h"
+
+#include "platform/realbackends.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -22,6 +28,20 @@ namespace bench {
 // Before each idle measurement: the window's first paint is done, and the release tails of
 // notes played before it (about 1.5 s) and the effects after them (a quarter second) are over.
 constexpr int settleMs = 2000;
+
+// Real sound devices and screen on the test platform; the virtual clock makes the lessons' waits
+// between notes instant.
+inline void useRealDevices(testing_support::TestPlatform& test) {
+    test.platform.midiOut = platform::makeRealMidiOut();
+    test.platform.midiIn = platform::makeRealMidiIn();
+    test.platform.display = platform::makeScreenDisplay();
+}
+
+// The lessons registered and start-up run; false when start-up ended the program.
+inline bool startUpWithLessons(shell::App& app) {
+    lessons::registerLessonWindows(app);
+    return shell::startUp(app);
+}
 
 // Lets the event loop run for `ms`.
 inline void idleFor(int ms) {

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 
 #include "cputime.h"
+#include "fluidsynthprogram.h"
 #include "idlelessons.h"
 #include "report.h"
 
@@ -59,12 +60,9 @@ double idleTicks(int ms) {
 int idleChild(int argc, char** argv) {
     QApplication qapp(argc, argv);
     testing_support::TestPlatform test;
-    test.platform.midiOut = platform::makeRealMidiOut();
-    test.platform.midiIn = platform::makeRealMidiIn();
-    test.platform.display = platform::makeScreenDisplay();
+    useRealDevices(test);
     shell::App app(test.platform);
-    lessons::registerLessonWindows(app);
-    if (!shell::startUp(app) || !app.state.midiOutOk)
+    if (!startUpWithLessons(app) || !app.state.midiOutOk)
         std::printf("@idle|output|0\n");
     idleFor(5000);
     std::printf("@idle|main menu|%.1f\n", idleTicks(idleMs));
@@ -156,37 +154,6 @@ std::vector<double> onsets(PulseMonitor& monitor, const std::function<void(bool)
     return ms;
 }
 
-// The fluidsynth program playing through the PulseAudio server; its shell reads our pipe.
-class FluidsynthProgram {
-  public:
-    bool start(const std::string& soundFont) {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("fluidsynth"));
-        if (program.isEmpty())
-            return false;
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(program, {"-a", "pulseaudio", "-r", "48000", "-o", "audio.period-size=128",
-                                 "-o", "audio.periods=2", QString::fromStdString(soundFont)});
-        return process_.waitForStarted(5000);
-    }
-    void say(const char* line) {
-        process_.write(line);
-        process_.waitForBytesWritten(1000);
-    }
-    ~FluidsynthProgram() {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        say("quit\n");
-        process_.closeWriteChannel();
-        if (!process_.waitForFinished(3000))
-            process_.kill();
-        process_.waitForFinished(1000);
-    }
-
-  private:
-    QProcess process_;
-};
-
 void measureOnsets(PulseMonitor& monitor) {
     auto out = platform::makeRealMidiOut();
     platform::MidiOutHandle handle = 0;
@@ -218,7 +185,9 @@ void measureOnsets(PulseMonitor& monitor) {
 
     std::vector<double> fluid;
     FluidsynthProgram program;
-    if (program.start(platform::SynthEngine::findSoundFont())) {
+    const QString soundFont = QString::fromStdString(platform::SynthEngine::findSoundFont());
+    if (program.start({"-a", "pulseaudio", "-r", "48000", "-o", "audio.period-size=128", "-o",
+                       "audio.periods=2", soundFont})) {
         std::this_thread::sleep_for(2s);
         fluid = onsets(
             monitor, [&](bool on) { program.say(on ? "noteon 0 60 100\n" : "noteoff 0 60\n"); },
