@@ -65,14 +65,14 @@ int idleChild(int argc, char** argv) {
     if (!startUpWithLessons(app) || !app.state.midiOutOk)
         std::printf("@idle|output|0\n");
     idleFor(5000);
-    std::printf("@idle|main menu|%.1f\n", idleTicks(idleMs));
+    std::printf("@idle|main menu|%.2f\n", idleTicks(idleMs));
     std::fflush(stdout);
     for (const Lesson& lesson : lessonsToVisit) {
         if (!app.lessonWindow(lesson.code))
             continue;
         showLesson(app, lesson.code);
         idleFor(settleMs);
-        std::printf("@idle|%s|%.1f\n", lesson.name, idleTicks(idleMs));
+        std::printf("@idle|%s|%.2f\n", lesson.name, idleTicks(idleMs));
         std::fflush(stdout);
         leaveLesson(app);
     }
@@ -117,7 +117,7 @@ void measureIdle(const char* self, const std::string& pipewireDir) {
         const auto j = std::find_if(jack.begin(), jack.end(),
                                     [&where = where](const auto& f) { return f.first == where; });
         const double floor = j == jack.end() ? 0 : j->second;
-        std::printf("  %-20s %6.1f  %6.1f\n", where.c_str(), ticks, floor);
+        std::printf("  %-20s %6.2f  %6.1f\n", where.c_str(), ticks, floor);
         reportRow(("idle CPU ticks in 10 s on PipeWire, " + where).c_str(), ticks,
                   "same program on JACK", floor, "ticks");
     }
