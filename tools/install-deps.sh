@@ -15,6 +15,9 @@ packages=(
     librsvg2-bin desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-dev
     procps util-linux
+    libpulse-dev
+    weston qt6-wayland # the Wayland tests
+    pipewire wireplumber pipewire-pulse pipewire-jack pulseaudio-utils dbus-daemon # the PipeWire tests
 )
 missing=()
 for p in "${packages[@]}"; do

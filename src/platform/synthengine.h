@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +46,9 @@ class SynthEngine {
     bool effectsOn() const { return effectsOn_.load(std::memory_order_relaxed); }
     // The drum kit's samples are loaded with the first message on channel 10.
     bool drumKitLoaded() const { return drumKitLoaded_.load(std::memory_order_relaxed); }
+    // Called on the sender's thread when a note-on ends the silence, before the note sounds:
+    // an output that stops asking for frames in silence starts asking again.
+    void setSoundStartHandler(std::function<void()> handler);
 
   private:
     struct Fluid;
@@ -61,6 +65,8 @@ class SynthEngine {
     std::atomic<bool> drumKitLoaded_{false};
     int noteOnsSinceRender_ = 0; // guarded by sendMutex_
     int quietFrames_ = 0;        // the render thread's own
+    // Guarded by sendMutex_.
+    std::function<void()> soundStarts_;
 
     friend class SynthDevice;
 };
@@ -83,7 +89,8 @@ class SynthDevice {
     void abandonJackDriver();
     // True when it plays through JACK ports of ours and their server has gone.
     bool jackServerLost() const;
-    bool isRunning() const { return driver_ != nullptr; }
+    // False once a PulseAudio stream of ours has lost its server: the next start opens anew.
+    bool isRunning() const;
     // Empty while stopped.
     const std::string& driverName() const { return driverName_; }
 
