@@ -21,6 +21,11 @@ constexpr int sqliteLocked = 6;
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
 
+// Every column the store reads or writes: a file whose table lacks one is not ours.
+constexpr const char* answerColumns[] = {"id",      "answered_at", "day",     "lesson",
+                                         "setting", "notation",    "asked",   "keys",
+                                         "guesses", "first_right", "seconds", "revealed"};
+
 // Version 1: the answers and the day index.
 const char* const version1[] = {
     "CREATE TABLE schema_version (version INTEGER NOT NULL)",
@@ -167,6 +172,14 @@ ProgressStore::Outcome ProgressStore::readVersion(int& version) {
     if (!tables.contains(QStringLiteral("schema_version")) ||
         !tables.contains(QStringLiteral("answers")))
         return Outcome::damaged; // another program's database
+    if (!query.exec(QStringLiteral("PRAGMA table_info(answers)")))
+        return classify(query.lastError());
+    QStringList columns;
+    while (query.next())
+        columns << query.value(1).toString();
+    for (const char* column : answerColumns)
+        if (!columns.contains(QLatin1String(column)))
+            return Outcome::damaged;
     if (!query.exec(QStringLiteral("SELECT version FROM schema_version")) || !query.next())
         return Outcome::damaged;
     bool number = false;

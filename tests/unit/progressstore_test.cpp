@@ -178,6 +178,15 @@ TEST_F(StoreTest, DamagedOrForeignFilesAreSetAsideOnceAndAFreshFileStarts) {
                         "CREATE TABLE answers (id INTEGER)",
                         "INSERT INTO schema_version VALUES ('x')"});
          }},
+        {"an answers table without a column the store reads",
+         [&](const QString& f) {
+             runSql(f, {"CREATE TABLE schema_version (version INTEGER)",
+                        "INSERT INTO schema_version VALUES (2)",
+                        "CREATE TABLE answers (xd INTEGER PRIMARY KEY, answered_at INTEGER,"
+                        " day INTEGER, lesson INTEGER, setting INTEGER, notation INTEGER,"
+                        " asked INTEGER, keys TEXT, guesses INTEGER, first_right INTEGER,"
+                        " seconds REAL, revealed INTEGER)"});
+         }},
         {"pages overwritten",
          [&](const QString& f) {
              {
