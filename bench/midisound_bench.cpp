@@ -2,7 +2,9 @@
 // built-in synthesiser, next to the fluidsynth program started on the same server with the same
 // SoundFont, both sent each note in the same cycle. Each sample runs on the server's frame clock,
 // from the cycle the note is sent in (the cycle both programs receive it in) to the first period
-// above -60 dBFS at a client listening to the program's audio.
+// above -60 dBFS at a client listening to the program's audio. With KLAVORIN_BENCH_CLIENT set,
+// the program measured is the one running with that JACK client name, its Note Tutor open
+// (bench/midisound-desktop.sh starts it on a display), rather than the App in this process.
 #include "support/jackkeyboard.h"
 #include "support/testplatform.h"
 
@@ -267,31 +269,36 @@ bool run() {
     if (!withFluidsynth)
         std::printf("fluidsynth program not found: measured alone\n");
 
+    const std::string external = qEnvironmentVariable("KLAVORIN_BENCH_CLIENT").toStdString();
     testing_support::TestPlatform test;
-    test.platform.midiOut = platform::makeRealMidiOut();
-    test.platform.midiIn = platform::makeRealMidiIn();
-    auto app = std::make_unique<shell::App>(test.platform);
-    prepareApp(*app);
-    sound::FrmSetup& setup = app->frmSetup();
-    const int out = setup.OutList->findText(QString::fromLatin1(platform::synthDeviceName));
-    const int in = setup.InList->findText(QString::fromStdString(idle.sendPortName()));
-    if (out <= 0 || in <= 0) {
-        std::printf("MIDI in to sound: the synthesiser or the idle keyboard is not listed\n");
-        return false;
+    std::unique_ptr<shell::App> app;
+    if (external.empty()) {
+        test.platform.midiOut = platform::makeRealMidiOut();
+        test.platform.midiIn = platform::makeRealMidiIn();
+        app = std::make_unique<shell::App>(test.platform);
+        prepareApp(*app);
+        sound::FrmSetup& setup = app->frmSetup();
+        const int out = setup.OutList->findText(QString::fromLatin1(platform::synthDeviceName));
+        const int in = setup.InList->findText(QString::fromStdString(idle.sendPortName()));
+        if (out <= 0 || in <= 0) {
+            std::printf("MIDI in to sound: the synthesiser or the idle keyboard is not listed\n");
+            return false;
+        }
+        // Only the own port carries notes: the chosen input never plays.
+        setup.OutList->setCurrentIndex(out);
+        setup.InList->setCurrentIndex(in);
+        app->state.midiOutDeviceId = out - 1;
+        app->output.openMidiOutput();
+        app->state.musicOn = true;
+        playKeyboard(*app);
     }
-    // Only the own port carries notes: the chosen input never plays.
-    setup.OutList->setCurrentIndex(out);
-    setup.InList->setCurrentIndex(in);
-    app->state.midiOutDeviceId = out - 1;
-    app->output.openMidiOutput();
-    app->state.musicOn = true;
-    playKeyboard(*app);
 
     jack_client_t* client = klavorin.sender.client();
-    const std::vector<std::string> own =
-        portsOf(client, "^Klavorin:Klavorin Input$", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
-    const std::vector<std::string> synth =
-        portsOf(client, "^Klavorin:Synthesiser ", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    const std::string own_client = "^" + (external.empty() ? std::string("Klavorin") : external);
+    const std::vector<std::string> own = portsOf(client, (own_client + ":Klavorin Input$").c_str(),
+                                                 JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+    const std::vector<std::string> synth = portsOf(client, (own_client + ":Synthesiser ").c_str(),
+                                                   JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
     if (own.size() != 1 || synth.size() != 2 || !klavorin.sender.connectTo(own[0]) ||
         !klavorin.watch.listenTo(synth[0], synth[1])) {
         std::printf("MIDI in to sound: Klavorin's JACK ports are not there (%zu input, %zu "
@@ -327,6 +334,11 @@ bool run() {
     QTest::qWait(100); // the connections take effect in the next cycles
 
     std::map<const Probe*, std::vector<Sample>> samples;
+    // A program started outside may still be opening its input.
+    for (int tries = 0; !external.empty() && tries < 20; ++tries) {
+        if (measureNote(probes, wait, notes[0], alone.at(notes[0]), period, nullptr))
+            break;
+    }
     QElapsedTimer elapsed;
     elapsed.start();
     bool ok = true;
@@ -344,18 +356,25 @@ bool run() {
     std::printf("MIDI in to sound over JACK, %d notes each, %d frames a cycle at %u Hz, in %.1f s"
                 " (counted from the cycle a note-on is sent in, the one it arrives in):\n",
                 noteCount, period, klavorin.watch.sampleRate(), seconds);
-    const Result k = summarise(klavorin.name, samples[&klavorin], period, frameMs);
+    const Result k = summarise(external.empty() ? klavorin.name : "the program on a display",
+                               samples[&klavorin], period, frameMs);
+    const std::string where = external.empty() ? "Note Tutor" : "Note Tutor on a display";
     if (!withFluidsynth) {
-        reportRow("MIDI in to sound, Note Tutor, median", k.median * frameMs, "", 0, "ms");
+        reportRow(("MIDI in to sound, " + where + ", median").c_str(), k.median * frameMs, "", 0,
+                  "ms");
         return true;
     }
     const Result f = summarise(fluidsynth.name, samples[&fluidsynth], period, frameMs);
-    reportRow("MIDI in to sound, Note Tutor, median", k.median * frameMs, "fluidsynth program",
-              f.median * frameMs, "ms");
-    reportRow("MIDI in to sound, Note Tutor, p99", k.p99 * frameMs, "fluidsynth program",
-              f.p99 * frameMs, "ms");
-    reportRow("MIDI in to synthesiser, cycles after arrival, median", k.medianCycles,
-              "fluidsynth program", f.medianCycles, "cycles");
+    reportRow(("MIDI in to sound, " + where + ", median").c_str(), k.median * frameMs,
+              "fluidsynth program", f.median * frameMs, "ms");
+    reportRow(("MIDI in to sound, " + where + ", p99").c_str(), k.p99 * frameMs,
+              "fluidsynth program", f.p99 * frameMs, "ms");
+    // Through the end of the first audible period: the sound is out by then.
+    reportRow(
+        ("MIDI in to sound, " + where + ", to the first audible period's end, median").c_str(),
+        (k.median + period) * frameMs, "fluidsynth program", (f.median + period) * frameMs, "ms");
+    reportRow(("MIDI in to synthesiser, " + where + ", cycles after arrival, median").c_str(),
+              k.medianCycles, "fluidsynth program", f.medianCycles, "cycles");
     return true;
 }
 
