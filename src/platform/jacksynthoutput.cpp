@@ -59,6 +59,7 @@ void JackSynthOutput::process(jack_nframes_t frames) {
 }
 
 void JackSynthOutput::silence(jack_nframes_t frames) {
+    client_->noteRelay().drain([](std::uint32_t) {}); // never played by a later output
     for (jack_port_t* port : {left_, right_}) {
         auto* buffer = static_cast<float*>(jack_port_get_buffer(port, frames));
         std::fill_n(buffer, frames, 0.0f);

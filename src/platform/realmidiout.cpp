@@ -1,5 +1,6 @@
 // The real MIDI output devices: the built-in synthesiser first, then the ALSA and JACK ports.
 #include "platform/heldmessages.h"
+#include "platform/jackclient.h"
 #include "platform/realbackends.h"
 #include "platform/rtmidiports.h"
 #include "platform/shortmessage.h"
@@ -40,7 +41,15 @@ template <typename F> int guarded(F&& f) noexcept {
 // Loads the SoundFont and starts the audio driver: the slow part of start-up.
 std::unique_ptr<SynthDevice> startSynthesiser() {
     const std::string soundFont = SynthEngine::findSoundFont();
+    // The JACK client, which the port listings open anyway, connects while the SoundFont loads.
+    std::future<std::shared_ptr<JackClient>> jack;
+    try {
+        jack = std::async(std::launch::async, [] { return JackClient::shared(); });
+    } catch (const std::system_error&) {
+    }
     auto engine = SynthEngine::create(soundFont);
+    if (jack.valid())
+        jack.wait();
     if (!engine) {
         reportSilentSynthesiser(soundFont.empty()
                                     ? "no General MIDI SoundFont is installed"
@@ -81,6 +90,7 @@ class RealMidiOut final : public MidiOut {
     void abandonLostJackClients();
     SynthDevice* synth();
     bool synthLoading() const;
+    bool synthOffered();
     bool synthPlays();
     int sendToSynth(std::uint32_t packed);
 
@@ -151,6 +161,12 @@ bool RealMidiOut::synthLoading() const {
            synthStarting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+// While it loads, the synthesiser is offered if its SoundFont is there.
+bool RealMidiOut::synthOffered() {
+    return synthLoading() ? SynthEngine::isSoundFontFile(SynthEngine::findSoundFont())
+                          : synth() != nullptr;
+}
+
 // Loading the SoundFont is the costly part, so it happens once and is kept.
 SynthDevice* RealMidiOut::synth() {
     if (!synthTried_) {
@@ -195,9 +211,7 @@ void RealMidiOut::refresh() {
     // Ports first: the JACK watch must be connected before the synthesiser's JACK client is.
     std::vector<MidiPort> ports = ports_.outputs();
     std::vector<Device> devices;
-    const bool listed = synthLoading() ? SynthEngine::isSoundFontFile(SynthEngine::findSoundFont())
-                                       : synth() != nullptr;
-    if (listed)
+    if (synthOffered())
         devices.push_back({synthDeviceName, std::nullopt});
     for (MidiPort& port : ports) {
         std::string name = port.name;
@@ -234,12 +248,16 @@ int RealMidiOut::open(int deviceId, MidiOutHandle* handle) {
     *handle = 0;
     const std::lock_guard lock(mutex_);
     return guarded([&] {
-        if (!listed_ || listingLost())
-            refresh();
         const int id = deviceId == midiMapperId ? 0 : deviceId;
-        if (id < 0 || id >= static_cast<int>(devices_.size()))
+        // The synthesiser, first in every listing, opens before the first one, which connects
+        // to the JACK server: the theme that opens it at start need not wait for that.
+        const Device synthesiser{synthDeviceName, std::nullopt};
+        const bool unlisted = !listed_ && id == 0 && synthOffered();
+        if (!unlisted && (!listed_ || listingLost()))
+            refresh();
+        if (!unlisted && (id < 0 || id >= static_cast<int>(devices_.size())))
             return midiErrBadDeviceId;
-        const Device& device = devices_[static_cast<std::size_t>(id)];
+        const Device& device = unlisted ? synthesiser : devices_[static_cast<std::size_t>(id)];
         abandonLostJackClients();
         if (!device.port && !synthLoading() && !synthPlays())
             return midiErrNoDriver;
