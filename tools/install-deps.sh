@@ -13,6 +13,7 @@ packages=(
     librsvg2-bin desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-dev
     procps util-linux
+    openbox xdotool # the program on a display, for the benchmark of MIDI in to sound
 )
 missing=()
 for p in "${packages[@]}"; do
