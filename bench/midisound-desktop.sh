@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # MIDI in to sound for the program itself on a display: each round starts the program on a
 # private X display with a window manager, opens its Note Tutor from the menu bar, and runs
-# midisound_bench against it beside the fluidsynth program. Runs inside a JACK server of its
-# own, like run-all.sh.
+# midisound_bench against it beside the fluidsynth program, then a burst of notes into both.
+# Runs inside a JACK server of its own, like run-all.sh.
 # Usage: midisound-desktop.sh BENCH_DIR ROUNDS PROGRAM [PROGRAM...]  (programs take turns)
 set -u
 bench_dir=$1 rounds=$2; shift 2
@@ -45,7 +45,7 @@ for round in $(seq "$rounds"); do
         pid=$!
         if open_note_tutor; then
             sleep 2 # the window's first paint and the theme's last tail
-            KLAVORIN_BENCH_CLIENT=$client "$bench_dir/midisound_bench" 2>&1 |
+            KLAVORIN_BENCH_CLIENT=$client KLAVORIN_BENCH_PID=$pid "$bench_dir/midisound_bench" 2>&1 |
                 grep -v '^QStandardPaths' || status=1
         else
             echo "the Note Tutor did not open"; cat "$home/log"; status=1

@@ -21,10 +21,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "jackonsetprobe.h"
@@ -223,9 +227,74 @@ class FluidsynthProgram {
         process_.waitForFinished(1000);
     }
 
+    qint64 pid() const { return process_.processId(); }
+
   private:
     QProcess process_;
 };
+
+// User and system ticks a process has spent, from /proc; -1 when it is gone.
+long processTicks(qint64 pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+        return -1;
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i >= 14)
+            ticks += std::stol(field);
+    return ticks;
+}
+
+// A burst of note-ons and note-offs from one client to both programs at once, as fast as the
+// cycles take them: the ticks each spends and how long until it is quiet again (no tick for a
+// whole second), next to each other.
+void measureBurst(const std::string& klavorinInput, qint64 klavorinPid,
+                  const std::string& fluidsynthInput, qint64 fluidsynthPid) {
+    constexpr int burstNotes = 10000;
+    testing_support::JackKeyboard burst("klvbench-burst");
+    if (!burst.isOpen() || !burst.connectTo(klavorinInput) || !burst.connectTo(fluidsynthInput)) {
+        std::printf("burst: the sender does not connect\n");
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const qint64 pids[] = {klavorinPid, fluidsynthPid};
+    long start[2], last[2], busyUntilTicks[2];
+    double busyUntil[2] = {0, 0};
+    for (int i = 0; i < 2; ++i)
+        start[i] = last[i] = busyUntilTicks[i] = processTicks(pids[i]);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int n = 0; n < burstNotes; ++n) {
+        const auto note = static_cast<std::uint8_t>(36 + n % 53);
+        burst.send({0x90, note, velocity});
+        burst.send({0x80, note, 64});
+    }
+    double now = 0;
+    while (now - std::max(busyUntil[0], busyUntil[1]) < 1.0 && now < 60) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        now = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        for (int i = 0; i < 2; ++i) {
+            const long ticks = processTicks(pids[i]);
+            // Above the idle JACK client's tick or so in 50 ms: still busy.
+            if (ticks - last[i] > 1) {
+                busyUntil[i] = now;
+                busyUntilTicks[i] = ticks;
+            }
+            last[i] = ticks;
+        }
+    }
+    std::printf("burst of %d notes into both programs: the program %ld ticks, busy %.2f s; "
+                "fluidsynth %ld ticks, busy %.2f s\n",
+                burstNotes, busyUntilTicks[0] - start[0], busyUntil[0],
+                busyUntilTicks[1] - start[1], busyUntil[1]);
+    reportRow("burst of 10,000 notes into the Note Tutor on a display, CPU ticks",
+              double(busyUntilTicks[0] - start[0]), "fluidsynth program",
+              double(busyUntilTicks[1] - start[1]), "ticks");
+    reportRow("burst of 10,000 notes into the Note Tutor on a display, busy for", busyUntil[0],
+              "fluidsynth program", busyUntil[1], "s");
+}
 
 std::vector<std::string> portsOf(jack_client_t* client, const char* pattern, const char* type,
                                  unsigned long flags) {
@@ -308,6 +377,7 @@ bool run() {
     }
 
     std::vector<Probe*> probes{&klavorin};
+    std::string fluidsynthMidiInput;
     if (withFluidsynth) {
         // Its ports appear once the SoundFont has loaded.
         const std::string prefix = std::string("^") + fluidsynthClient + ":";
@@ -315,6 +385,7 @@ bool run() {
         QObject::connect(&recheck, &QTimer::timeout, [&] { wait.wake(); });
         recheck.start(20);
         std::vector<std::string> midi, audio;
+        fluidsynthMidiInput.clear();
         wait.until(
             [&] {
                 midi = portsOf(client, prefix.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
@@ -330,6 +401,7 @@ bool run() {
             return false;
         }
         probes.push_back(&fluidsynth);
+        fluidsynthMidiInput = midi[0];
     }
     QTest::qWait(100); // the connections take effect in the next cycles
 
@@ -348,6 +420,10 @@ bool run() {
                          i >= warmUpCount ? &samples : nullptr);
     }
     const double seconds = elapsed.elapsed() / 1000.0;
+    // KLAVORIN_BENCH_PID: the process of the program measured, for the burst.
+    if (const qint64 pid = qEnvironmentVariableIntValue("KLAVORIN_BENCH_PID");
+        ok && pid > 0 && withFluidsynth)
+        measureBurst(own[0], pid, fluidsynthMidiInput, fluidsynthProgram.pid());
     app.reset();
     fluidsynthProgram.stop();
     if (!ok)

@@ -43,9 +43,11 @@ class FrmNoteTutor : public LessonWindow {
     void PanelWhite_MouseDown(int index, int button, int shift, int x, int y);
     void PanelWhite_MouseUp(int index, int button, int shift, int x, int y);
     void PanelWhite_MouseMove(int index, int button, int shift, int x, int y);
-    // A key let go on an external MIDI keyboard: its note ends, and its red key as on a release.
-    // A key of the MIDI input; `played`: the synthesiser already plays its note-on or note-off.
+    // A key pressed on an external MIDI keyboard whose note the synthesiser already plays: a
+    // press as any other, but for sending the note.
     void playedKeyPressed(int index);
+    // A key let go on an external MIDI keyboard: its note ends (`played`: the synthesiser has
+    // ended it already), and its red key as on a release.
     void externalKeyReleased(int index, bool played);
     void NoteTimer_Timer();
 
