@@ -340,8 +340,8 @@ TEST_F(NoteTutorOverJack, TheSynthesiserPlaysANoteOfTheOwnPortWithoutTheWindow) 
     const std::string synthesiser = "^" + testing_support::ownClientName() + ":Synthesiser";
     if (sink.connectAudioFrom(synthesiser.c_str()) == 0)
         GTEST_SKIP() << "the synthesiser plays through another audio driver";
-    const auto above = [](double limit) { return [limit](double db) { return db > limit; }; };
-    const auto below = [](double limit) { return [limit](double db) { return db < limit; }; };
+    using testing_support::above;
+    using testing_support::below;
     ASSERT_TRUE(sink.waitForLevel(below(-80.0), 3s)) << "silent before the note";
 
     player.send({0x90, 72, 90});
