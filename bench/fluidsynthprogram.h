@@ -45,6 +45,8 @@ class FluidsynthProgram {
         process_.waitForFinished(1000);
     }
 
+    qint64 pid() const { return process_.processId(); }
+
   private:
     QProcess process_;
 };

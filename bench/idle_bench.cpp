@@ -21,12 +21,15 @@
 #include "idlelessons.h"
 #include "procmemory.h"
 #include "report.h"
+#include "threadticks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <pthread.h>
 
@@ -129,6 +132,29 @@ int main(int argc, char** argv) {
     idleFor(5000);
     const ProcMemory atStart = procMemory();
     measureIdle("main menu");
+
+    // KLAVORIN_IDLE_ROUNDS=N: N consecutive main-menu measurements, each with the threads
+    // that spent ticks in it, and nothing else.
+    if (const int rounds = qEnvironmentVariableIntValue("KLAVORIN_IDLE_ROUNDS"); rounds > 0) {
+        int within = 0;
+        std::vector<double> ratios;
+        for (int round = 1; round <= rounds; ++round) {
+            const auto before = threadTicks();
+            const Idle idle = idleCpu(idleMs, floorClient);
+            const double ratio = idle.floor > 0 ? idle.program / idle.floor : 0;
+            ratios.push_back(ratio);
+            within += ratio <= 1.2;
+            std::printf("  round %2d: %.5f  floor %.5f  %.2f x  ticks: %s\n", round, idle.program,
+                        idle.floor, ratio, busyThreads(before, threadTicks()).c_str());
+            std::fflush(stdout);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("  %d of %d rounds within 1.2 x; median %.2f x, worst %.2f x\n", within, rounds,
+                    ratios[ratios.size() / 2], ratios.back());
+        reportRow("idle CPU, main menu, rounds within 1.2 x the floor", within, "rounds", rounds,
+                  "");
+        return 0;
+    }
 
     printMemory("5 s after start", atStart);
     // Every lesson idles before any of them plays: notes played in one would otherwise still

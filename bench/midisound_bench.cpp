@@ -2,7 +2,9 @@
 // built-in synthesiser, next to the fluidsynth program started on the same server with the same
 // SoundFont, both sent each note in the same cycle. Each sample runs on the server's frame clock,
 // from the cycle the note is sent in (the cycle both programs receive it in) to the first period
-// above -60 dBFS at a client listening to the program's audio.
+// above -60 dBFS at a client listening to the program's audio. With KLAVORIN_BENCH_CLIENT set,
+// the program measured is the one running with that JACK client name, its Note Tutor open
+// (bench/midisound-desktop.sh starts it on a display), rather than the App in this process.
 #include "support/jackkeyboard.h"
 #include "support/testplatform.h"
 
@@ -19,10 +21,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fluidsynthprogram.h"
@@ -187,6 +193,69 @@ Result summarise(const char* name, const std::vector<Sample>& samples, int perio
     return r;
 }
 
+// User and system ticks a process has spent, from /proc; -1 when it is gone.
+long processTicks(qint64 pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+        return -1;
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i >= 14)
+            ticks += std::stol(field);
+    return ticks;
+}
+
+// A burst of note-ons and note-offs from one client to both programs at once, as fast as the
+// cycles take them: the ticks each spends and how long until it is quiet again (no tick for a
+// whole second), next to each other.
+void measureBurst(const std::string& klavorinInput, qint64 klavorinPid,
+                  const std::string& fluidsynthInput, qint64 fluidsynthPid) {
+    constexpr int burstNotes = 10000;
+    testing_support::JackKeyboard burst("klvbench-burst");
+    if (!burst.isOpen() || !burst.connectTo(klavorinInput) || !burst.connectTo(fluidsynthInput)) {
+        std::printf("burst: the sender does not connect\n");
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const qint64 pids[] = {klavorinPid, fluidsynthPid};
+    long start[2], last[2], busyUntilTicks[2];
+    double busyUntil[2] = {0, 0};
+    for (int i = 0; i < 2; ++i)
+        start[i] = last[i] = busyUntilTicks[i] = processTicks(pids[i]);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int n = 0; n < burstNotes; ++n) {
+        const auto note = static_cast<std::uint8_t>(36 + n % 53);
+        burst.send({0x90, note, velocity});
+        burst.send({0x80, note, 64});
+    }
+    double now = 0;
+    while (now - std::max(busyUntil[0], busyUntil[1]) < 1.0 && now < 60) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        now = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        for (int i = 0; i < 2; ++i) {
+            const long ticks = processTicks(pids[i]);
+            // Above the idle JACK client's tick or so in 50 ms: still busy.
+            if (ticks - last[i] > 1) {
+                busyUntil[i] = now;
+                busyUntilTicks[i] = ticks;
+            }
+            last[i] = ticks;
+        }
+    }
+    std::printf("burst of %d notes into both programs: the program %ld ticks, busy %.2f s; "
+                "fluidsynth %ld ticks, busy %.2f s\n",
+                burstNotes, busyUntilTicks[0] - start[0], busyUntil[0],
+                busyUntilTicks[1] - start[1], busyUntil[1]);
+    reportRow("burst of 10,000 notes into the Note Tutor on a display, CPU ticks",
+              double(busyUntilTicks[0] - start[0]), "fluidsynth program",
+              double(busyUntilTicks[1] - start[1]), "ticks");
+    reportRow("burst of 10,000 notes into the Note Tutor on a display, busy for", busyUntil[0],
+              "fluidsynth program", busyUntil[1], "s");
+}
+
 std::vector<std::string> portsOf(jack_client_t* client, const char* pattern, const char* type,
                                  unsigned long flags) {
     std::vector<std::string> names;
@@ -233,31 +302,36 @@ bool run() {
     if (!withFluidsynth)
         std::printf("fluidsynth program not found: measured alone\n");
 
+    const std::string external = qEnvironmentVariable("KLAVORIN_BENCH_CLIENT").toStdString();
     testing_support::TestPlatform test;
-    test.platform.midiOut = platform::makeRealMidiOut();
-    test.platform.midiIn = platform::makeRealMidiIn();
-    auto app = std::make_unique<shell::App>(test.platform);
-    prepareApp(*app);
-    sound::FrmSetup& setup = app->frmSetup();
-    const int out = setup.OutList->findText(QString::fromLatin1(platform::synthDeviceName));
-    const int in = setup.InList->findText(QString::fromStdString(idle.sendPortName()));
-    if (out <= 0 || in <= 0) {
-        std::printf("MIDI in to sound: the synthesiser or the idle keyboard is not listed\n");
-        return false;
+    std::unique_ptr<shell::App> app;
+    if (external.empty()) {
+        test.platform.midiOut = platform::makeRealMidiOut();
+        test.platform.midiIn = platform::makeRealMidiIn();
+        app = std::make_unique<shell::App>(test.platform);
+        prepareApp(*app);
+        sound::FrmSetup& setup = app->frmSetup();
+        const int out = setup.OutList->findText(QString::fromLatin1(platform::synthDeviceName));
+        const int in = setup.InList->findText(QString::fromStdString(idle.sendPortName()));
+        if (out <= 0 || in <= 0) {
+            std::printf("MIDI in to sound: the synthesiser or the idle keyboard is not listed\n");
+            return false;
+        }
+        // Only the own port carries notes: the chosen input never plays.
+        setup.OutList->setCurrentIndex(out);
+        setup.InList->setCurrentIndex(in);
+        app->state.midiOutDeviceId = out - 1;
+        app->output.openMidiOutput();
+        app->state.musicOn = true;
+        playKeyboard(*app);
     }
-    // Only the own port carries notes: the chosen input never plays.
-    setup.OutList->setCurrentIndex(out);
-    setup.InList->setCurrentIndex(in);
-    app->state.midiOutDeviceId = out - 1;
-    app->output.openMidiOutput();
-    app->state.musicOn = true;
-    playKeyboard(*app);
 
     jack_client_t* client = klavorin.sender.client();
-    const std::vector<std::string> own =
-        portsOf(client, "^Klavorin:Klavorin Input$", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
-    const std::vector<std::string> synth =
-        portsOf(client, "^Klavorin:Synthesiser ", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    const std::string own_client = "^" + (external.empty() ? std::string("Klavorin") : external);
+    const std::vector<std::string> own = portsOf(client, (own_client + ":Klavorin Input$").c_str(),
+                                                 JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+    const std::vector<std::string> synth = portsOf(client, (own_client + ":Synthesiser ").c_str(),
+                                                   JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
     if (own.size() != 1 || synth.size() != 2 || !klavorin.sender.connectTo(own[0]) ||
         !klavorin.watch.listenTo(synth[0], synth[1])) {
         std::printf("MIDI in to sound: Klavorin's JACK ports are not there (%zu input, %zu "
@@ -267,6 +341,7 @@ bool run() {
     }
 
     std::vector<Probe*> probes{&klavorin};
+    std::string fluidsynthMidiInput;
     if (withFluidsynth) {
         // Its ports appear once the SoundFont has loaded.
         const std::string prefix = std::string("^") + fluidsynthClient + ":";
@@ -274,6 +349,7 @@ bool run() {
         QObject::connect(&recheck, &QTimer::timeout, [&] { wait.wake(); });
         recheck.start(20);
         std::vector<std::string> midi, audio;
+        fluidsynthMidiInput.clear();
         wait.until(
             [&] {
                 midi = portsOf(client, prefix.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
@@ -289,10 +365,16 @@ bool run() {
             return false;
         }
         probes.push_back(&fluidsynth);
+        fluidsynthMidiInput = midi[0];
     }
     QTest::qWait(100); // the connections take effect in the next cycles
 
     std::map<const Probe*, std::vector<Sample>> samples;
+    // A program started outside may still be opening its input.
+    for (int tries = 0; !external.empty() && tries < 20; ++tries) {
+        if (measureNote(probes, wait, notes[0], alone.at(notes[0]), period, nullptr))
+            break;
+    }
     QElapsedTimer elapsed;
     elapsed.start();
     bool ok = true;
@@ -302,6 +384,10 @@ bool run() {
                          i >= warmUpCount ? &samples : nullptr);
     }
     const double seconds = elapsed.elapsed() / 1000.0;
+    // KLAVORIN_BENCH_PID: the process of the program measured, for the burst.
+    if (const qint64 pid = qEnvironmentVariableIntValue("KLAVORIN_BENCH_PID");
+        ok && pid > 0 && withFluidsynth)
+        measureBurst(own[0], pid, fluidsynthMidiInput, fluidsynthProgram.pid());
     app.reset();
     fluidsynthProgram.stop();
     if (!ok)
@@ -310,18 +396,25 @@ bool run() {
     std::printf("MIDI in to sound over JACK, %d notes each, %d frames a cycle at %u Hz, in %.1f s"
                 " (counted from the cycle a note-on is sent in, the one it arrives in):\n",
                 noteCount, period, klavorin.watch.sampleRate(), seconds);
-    const Result k = summarise(klavorin.name, samples[&klavorin], period, frameMs);
+    const Result k = summarise(external.empty() ? klavorin.name : "the program on a display",
+                               samples[&klavorin], period, frameMs);
+    const std::string where = external.empty() ? "Note Tutor" : "Note Tutor on a display";
     if (!withFluidsynth) {
-        reportRow("MIDI in to sound, Note Tutor, median", k.median * frameMs, "", 0, "ms");
+        reportRow(("MIDI in to sound, " + where + ", median").c_str(), k.median * frameMs, "", 0,
+                  "ms");
         return true;
     }
     const Result f = summarise(fluidsynth.name, samples[&fluidsynth], period, frameMs);
-    reportRow("MIDI in to sound, Note Tutor, median", k.median * frameMs, "fluidsynth program",
-              f.median * frameMs, "ms");
-    reportRow("MIDI in to sound, Note Tutor, p99", k.p99 * frameMs, "fluidsynth program",
-              f.p99 * frameMs, "ms");
-    reportRow("MIDI in to synthesiser, cycles after arrival, median", k.medianCycles,
-              "fluidsynth program", f.medianCycles, "cycles");
+    reportRow(("MIDI in to sound, " + where + ", median").c_str(), k.median * frameMs,
+              "fluidsynth program", f.median * frameMs, "ms");
+    reportRow(("MIDI in to sound, " + where + ", p99").c_str(), k.p99 * frameMs,
+              "fluidsynth program", f.p99 * frameMs, "ms");
+    // Through the end of the first audible period: the sound is out by then.
+    reportRow(
+        ("MIDI in to sound, " + where + ", to the first audible period's end, median").c_str(),
+        (k.median + period) * frameMs, "fluidsynth program", (f.median + period) * frameMs, "ms");
+    reportRow(("MIDI in to synthesiser, " + where + ", cycles after arrival, median").c_str(),
+              k.medianCycles, "fluidsynth program", f.medianCycles, "cycles");
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -64,6 +65,22 @@ class FirstNoteOut final : public platform::MidiOut {
     const QElapsedTimer& since_;
     std::atomic<qint64> firstNoteNs_{-1};
 };
+
+// When the synthesiser's audio driver started, from its log line: messages sent to it before
+// are held until then.
+std::atomic<qint64> synthReadyNs{-1};
+const QElapsedTimer* sinceStart = nullptr;
+QtMessageHandler passOn = nullptr;
+
+void noteSynthReady(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (context.category && std::strcmp(context.category, "klavorin.synth") == 0) {
+        if (text.startsWith(QLatin1String("audio driver")) && synthReadyNs < 0)
+            synthReadyNs = sinceStart->nsecsElapsed();
+        return;
+    }
+    if (passOn)
+        passOn(type, context, text);
+}
 
 // The real clock, adding up the time start-up spends in the theme's wait.
 class WaitMeasuringClock final : public platform::Clock {
@@ -151,6 +168,9 @@ int runBareWindow(const QElapsedTimer& since, int argc, char** argv) {
 // A process that starts as the program does, on the real backends but for the doubles above.
 int runProgram(const QElapsedTimer& since, int argc, char** argv) {
     platform::quietRuntimeFolderWarning();
+    sinceStart = &since;
+    passOn = qInstallMessageHandler(noteSynthReady);
+    QLoggingCategory::setFilterRules(QStringLiteral("klavorin.synth.debug=true"));
     auto output = std::make_unique<FirstNoteOut>(platform::makeRealMidiOutput(), since);
     FirstNoteOut& firstNote = *output;
     TimedApplication qapp(argc, argv, since, "shell::FrmSplash");
@@ -171,7 +191,10 @@ int runProgram(const QElapsedTimer& since, int argc, char** argv) {
     printFigure("splash frame painted", qapp.framePaintedMs);
     printFigure("main window", wholeMs - waits.waitedMs);
     printFigure("theme wait", waits.waitedMs);
-    printFigure("first theme note", firstNote.firstNoteMs());
+    // A note sent before the synthesiser was ready plays once it is.
+    const double readyMs = synthReadyNs / 1e6;
+    printFigure("first theme note",
+                firstNote.firstNoteMs() < 0 ? -1.0 : std::max(firstNote.firstNoteMs(), readyMs));
     // Exit as the menu item does; the parent times it to the end of this process.
     printFigure("exit started", steadyMs());
     shell::exitProgram(app);

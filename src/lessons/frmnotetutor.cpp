@@ -182,7 +182,7 @@ void FrmNoteTutor::Form_Load() {
     showClef(); // as clefSetting holds it, also when the window is loaded again
 }
 
-void FrmNoteTutor::render(const NoteTutorQuiz::Step& step) {
+void FrmNoteTutor::render(const NoteTutorQuiz::Step& step, std::optional<int> sounding) {
     if (step.verdict)
         showVerdict(lblMessage, *step.verdict);
     if (step.releaseKey)
@@ -198,7 +198,9 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step) {
     } else {
         NoteTimer->stop();
     }
-    if (step.sound)
+    if (step.sound && step.sound == sounding)
+        app_.output.noteSounding(*step.sound + music::firstTableNote);
+    else if (step.sound)
         app_.output.noteOn(*step.sound + music::firstTableNote);
     if (step.played && step.sound && !recordFile_.append(*step.sound + music::firstTableNote))
         recordingFailed();
@@ -208,6 +210,13 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step) {
         Panel3D3->highlightKey(*step.highlight);
     if (step.askNewNote)
         New_Note_Button_MouseDown(0, 0, 0, 0);
+    else
+        relayPresses();
+}
+
+void FrmNoteTutor::relayPresses() {
+    if (app_.state.currentWindow == shell::noteTutorCode)
+        sound::relayPresses(app_.sound, quiz_.soundingKeys(), quiz_.guessNote());
 }
 
 void FrmNoteTutor::lessonActivated() {
@@ -216,6 +225,7 @@ void FrmNoteTutor::lessonActivated() {
     imgOrvin->hide();
     unsetCursor();
     sound::openMidiInput(app_.sound, midiKeyTarget(*this, windowCode_));
+    relayPresses();
     if (app_.titleLoaded())
         app_.frmTitle().hide();
 }
@@ -323,13 +333,24 @@ void FrmNoteTutor::PanelWhite_MouseUp(int, int, int, int, int) {
     app_.output.noteOff();
 }
 
-void FrmNoteTutor::externalKeyReleased(int index) {
+// A relayed press that this window, as it is now, would not sound ends at once.
+void FrmNoteTutor::playedKeyPressed(int index) {
+    if (!isKeyIndex(index))
+        return;
+    const NoteTutorQuiz::Step step = quiz_.pressKey(index);
+    if (step.sound != index || !app_.output.musicOn())
+        app_.output.sendShortMessage(sound::noteOffMessage(index + music::firstTableNote));
+    render(step, index);
+}
+
+void FrmNoteTutor::externalKeyReleased(int index, bool played) {
     if (!isKeyIndex(index))
         return;
     // Keys held together: letting go of one leaves a later key red.
     if (!quiz_.stickyKeys() && Panel3D3->highlightedKey() == index)
         Panel3D3->releaseHighlightedKey();
-    app_.output.sendShortMessage(sound::noteOffMessage(index + music::firstTableNote));
+    if (!played)
+        app_.output.sendShortMessage(sound::noteOffMessage(index + music::firstTableNote));
 }
 
 void FrmNoteTutor::PanelWhite_MouseMove(int index, int, int, int, int) {

@@ -44,8 +44,12 @@ class FrmNoteTutor : public LessonWindow {
     void PanelWhite_MouseDown(int index, int button, int shift, int x, int y);
     void PanelWhite_MouseUp(int index, int button, int shift, int x, int y);
     void PanelWhite_MouseMove(int index, int button, int shift, int x, int y);
-    // A key let go on an external MIDI keyboard: its note ends, and its red key as on a release.
-    void externalKeyReleased(int index);
+    // A key pressed on an external MIDI keyboard whose note the synthesiser already plays: a
+    // press as any other, but for sending the note.
+    void playedKeyPressed(int index);
+    // A key let go on an external MIDI keyboard: its note ends (`played`: the synthesiser has
+    // ended it already), and its red key as on a release.
+    void externalKeyReleased(int index, bool played);
     void NoteTimer_Timer();
 
     void mnu_title_Click();
@@ -98,7 +102,11 @@ class FrmNoteTutor : public LessonWindow {
     void createControls();
     void connectControls();
     // Shows and plays what a step of the quiz says.
-    void render(const NoteTutorQuiz::Step& step);
+    // `sounding`: the key whose note the synthesiser already plays.
+    void render(const NoteTutorQuiz::Step& step, std::optional<int> sounding = std::nullopt);
+    // Presses at the own port that would sound exactly as this window sounds them start on
+    // the synthesiser in their arrival cycle.
+    void relayPresses();
     void showClef();
     // The guess-timer window's setting, when it is loaded.
     void readGuessTimer();

@@ -1,5 +1,6 @@
 // Where the MIDI input's keys go while a lesson window listens: that window's key handlers,
-// for as long as the window is there.
+// for as long as the window is there. A window that has notes relayed takes the presses and
+// releases the synthesiser already plays through handlers of its own.
 #pragma once
 
 #include "sound/midiinput.h"
@@ -11,12 +12,21 @@ namespace lessons {
 template <typename Window> sound::MidiKeyTarget midiKeyTarget(Window& window, int windowCode) {
     const QPointer<Window> listener(&window);
     return {windowCode,
-            [listener](int key) {
-                if (listener)
-                    listener->PanelWhite_MouseDown(key, 0, 0, 0, 0);
+            [listener](int key, bool played) {
+                if (!listener)
+                    return;
+                if constexpr (requires { listener->playedKeyPressed(key); }) {
+                    if (played)
+                        return listener->playedKeyPressed(key);
+                }
+                listener->PanelWhite_MouseDown(key, 0, 0, 0, 0);
             },
-            [listener](int key) {
-                if (listener)
+            [listener](int key, bool played) {
+                if (!listener)
+                    return;
+                if constexpr (requires { listener->externalKeyReleased(key, played); })
+                    listener->externalKeyReleased(key, played);
+                else
                     listener->externalKeyReleased(key);
             }};
 }

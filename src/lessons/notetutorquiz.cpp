@@ -133,6 +133,17 @@ NoteTutorQuiz::Step NoteTutorQuiz::pressKey(int key) {
     return step;
 }
 
+// Asked of a copy, so the answer is the press's own.
+std::uint64_t NoteTutorQuiz::soundingKeys() const {
+    std::uint64_t keys = 0;
+    for (int key = 0; key < 64 && isKeyIndex(key); ++key) {
+        NoteTutorQuiz probe = *this;
+        if (probe.pressKey(key).sound == key)
+            keys |= std::uint64_t{1} << key;
+    }
+    return keys;
+}
+
 NoteTutorQuiz::Step NoteTutorQuiz::releaseKey() const {
     Step step;
     step.releaseKey = !stickyKeys_;

@@ -7,6 +7,7 @@
 
 #include "music/notetable.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -66,6 +67,9 @@ class NoteTutorQuiz {
     Step switchGuessTimer(bool on);
     // "OK" of the guess-timer window: in Guess Note the interval is set and counts from now.
     Step acceptGuessTime(int interval);
+
+    // The keys whose press now sounds that key's note (bit i: key i).
+    std::uint64_t soundingKeys() const;
 
     void setGuessTimer(GuessTimerSetting setting) { guessTimer_ = setting; }
     const GuessTimerSetting& guessTimer() const { return guessTimer_; }

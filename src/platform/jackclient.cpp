@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -205,13 +206,16 @@ void JackClient::disconnect(const std::string& source, const std::string& destin
         jack_disconnect(client_, source.c_str(), destination.c_str());
 }
 
-bool JackClient::add(JackPart* part) {
+bool JackClient::add(JackPart* part, bool first) {
     const std::lock_guard lock(partsMutex_);
     const PartList* current = parts_.load();
     if (current->count == maxParts)
         return false;
     auto next = std::make_unique<PartList>(*current);
-    next->parts[next->count++] = part;
+    if (first)
+        std::copy_backward(next->parts, next->parts + next->count, next->parts + next->count + 1);
+    next->parts[first ? 0 : next->count] = part;
+    ++next->count;
     publish(std::move(next));
     return true;
 }

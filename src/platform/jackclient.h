@@ -2,6 +2,8 @@
 // callback, and the port lists are read through it.
 #pragma once
 
+#include "platform/jacknoterelay.h"
+
 #include <jack/types.h>
 
 #include <semaphore.h>
@@ -78,10 +80,14 @@ class JackClient {
     int connect(const std::string& source, const std::string& destination);
     void disconnect(const std::string& source, const std::string& destination);
 
-    // `part` runs from the next cycle on; false when the client's table is full.
-    bool add(JackPart* part);
+    // `part` runs from the next cycle on, after the parts added before it or, `first`, ahead
+    // of them; false when the client's table is full.
+    bool add(JackPart* part, bool first = false);
     // Returns once no cycle runs `part` and its output ports have been silenced.
     void remove(JackPart* part);
+
+    // Shared by the own input and the synthesiser's output on this client.
+    JackNoteRelay& noteRelay() { return noteRelay_; }
 
   private:
     static constexpr int maxParts = 16;
@@ -119,6 +125,7 @@ class JackClient {
     std::atomic<int> waiters_{0};
     sem_t cycleEnded_;
     bool active_ = false;
+    JackNoteRelay noteRelay_;
 };
 
 } // namespace platform

@@ -20,11 +20,16 @@ JackMessageQueue::~JackMessageQueue() {
 
 // Records are written whole and the ring's size is a multiple of theirs, so a record never
 // wraps and the reader sees either all of it or none.
-bool JackMessageQueue::push(const std::uint8_t* bytes, std::size_t size) {
-    if (!ring_ || jack_ringbuffer_write_space(ring_) < sizeof(QueuedMessage))
+bool JackMessageQueue::hasRoom() const {
+    return ring_ && jack_ringbuffer_write_space(ring_) >= sizeof(QueuedMessage);
+}
+
+bool JackMessageQueue::push(const std::uint8_t* bytes, std::size_t size, bool mark) {
+    if (!hasRoom())
         return false;
     QueuedMessage message;
-    message.size = static_cast<std::uint8_t>(std::min<std::size_t>(size, 4));
+    message.size = static_cast<std::uint8_t>(std::min<std::size_t>(size, 4) |
+                                             (mark ? QueuedMessage::marked : 0));
     std::copy_n(bytes, std::min<std::size_t>(size, 3), message.bytes);
     jack_ringbuffer_write(ring_, reinterpret_cast<const char*>(&message), sizeof message);
     return true;

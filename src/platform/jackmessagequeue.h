@@ -9,9 +9,13 @@
 namespace platform {
 
 // One message as queued: up to three bytes; size 4 stands for an event longer than that.
+// The top bit of `size` is a mark of the queue's user.
 struct QueuedMessage {
+    static constexpr std::uint8_t marked = 0x80;
     std::uint8_t size = 0;
     std::uint8_t bytes[3] = {0, 0, 0};
+    int length() const { return size & ~marked; }
+    bool isMarked() const { return (size & marked) != 0; }
 };
 static_assert(sizeof(QueuedMessage) == 4);
 
@@ -26,8 +30,10 @@ class JackMessageQueue {
     JackMessageQueue& operator=(const JackMessageQueue&) = delete;
 
     bool isValid() const { return ring_ != nullptr; }
+    // Room for one more message; for the pushing thread.
+    bool hasRoom() const;
     // False when full: the message is dropped. Longer events are queued with size 4.
-    bool push(const std::uint8_t* bytes, std::size_t size);
+    bool push(const std::uint8_t* bytes, std::size_t size, bool mark = false);
     // The oldest message, if any.
     bool peek(QueuedMessage& message) const;
     bool pop(QueuedMessage& message);

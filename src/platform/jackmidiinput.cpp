@@ -36,7 +36,7 @@ std::unique_ptr<JackMidiInput> JackMidiInput::open(const char* portName, Receive
     if (!input->port_)
         return nullptr;
     input->drainer_ = std::thread([raw = input.get()] { raw->drain(); });
-    input->added_ = client->add(input.get());
+    input->added_ = client->add(input.get(), true); // ahead of the synthesiser's render
     return input->added_ ? std::move(input) : nullptr;
 }
 
@@ -77,8 +77,9 @@ void JackMidiInput::disconnectFrom(const std::string& source) {
     client_->disconnect(source, jack_port_name(port_));
 }
 
-// sem_post only wakes the drainer.
+// sem_post only wakes the drainer. A message the relay plays is queued marked.
 void JackMidiInput::process(jack_nframes_t frames) {
+    JackNoteRelay& relay = client_->noteRelay();
     void* buffer = jack_port_get_buffer(port_, frames);
     const jack_nframes_t count = jack_midi_get_event_count(buffer);
     bool queued = false;
@@ -89,7 +90,9 @@ void JackMidiInput::process(jack_nframes_t frames) {
         const unsigned char status = event.buffer[0];
         if (status == 0xF0 || status == 0xF8 || status == 0xFE)
             continue;
-        queued |= queue_.push(event.buffer, event.size); // dropped when full
+        // Dropped when full; played only when queued, or the window would never hear of it.
+        if (queue_.hasRoom())
+            queued |= queue_.push(event.buffer, event.size, relay.take(event.buffer, event.size));
     }
     if (queued)
         sem_post(&ready_);
@@ -104,10 +107,10 @@ void JackMidiInput::drain() {
         QueuedMessage message;
         while (queue_.pop(message)) {
             // Size 4 stands for a longer event: passed on as four bytes, which form no message.
-            Bytes bytes(message.bytes, message.bytes + std::min<int>(message.size, 3));
-            bytes.resize(message.size);
+            Bytes bytes(message.bytes, message.bytes + std::min(message.length(), 3));
+            bytes.resize(static_cast<std::size_t>(message.length()));
             try {
-                receive_(bytes);
+                receive_(bytes, message.isMarked());
             } catch (...) {
             }
         }

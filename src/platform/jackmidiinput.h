@@ -18,11 +18,13 @@ namespace platform {
 
 // The process thread only queues what arrives (no allocation, no lock) and wakes a thread of
 // the input's own, which hands each message on in arrival order. System exclusive, the
-// timing clock and active sensing are left out.
+// timing clock and active sensing are left out. Notes its client's relay plays on the
+// synthesiser in the arrival cycle are handed on as played.
 class JackMidiInput final : public JackPart {
   public:
     using Bytes = std::vector<unsigned char>;
-    using Receive = std::function<void(const Bytes&)>;
+    // The message, and whether the synthesiser already plays it.
+    using Receive = std::function<void(const Bytes&, bool played)>;
 
     // Null on failure. `receive` runs on the input's own thread.
     static std::unique_ptr<JackMidiInput> open(const char* portName, Receive receive);
@@ -37,6 +39,8 @@ class JackMidiInput final : public JackPart {
     // whether this call made the connection, false when it was there already.
     int connectFrom(const std::string& source, bool* made);
     void disconnectFrom(const std::string& source);
+    // Which note-ons the relay plays on the synthesiser from now on.
+    void relayNotes(const RelayedNotes& rule) { client_->noteRelay().setRule(rule); }
     // True once the server of the port has gone.
     bool isLost() const { return client_->isLost(); }
 

@@ -33,6 +33,7 @@ std::unique_ptr<JackSynthOutput> JackSynthOutput::start(SynthEngine& engine, int
     }
     const std::vector<std::string> playback =
         client->ports(JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput);
+    client->noteRelay().setSynthesiserPresent(true);
     jack_port_t* ours[] = {out->left_, out->right_};
     for (std::size_t i = 0; i < 2 && i < playback.size(); ++i)
         client->connect(jack_port_name(ours[i]), playback[i]);
@@ -40,19 +41,25 @@ std::unique_ptr<JackSynthOutput> JackSynthOutput::start(SynthEngine& engine, int
 }
 
 JackSynthOutput::~JackSynthOutput() {
-    if (added_)
+    if (added_) {
+        client_->noteRelay().setSynthesiserPresent(false);
         client_->remove(this);
+    }
     client_->returnPort(left_);
     client_->returnPort(right_);
 }
 
+// The relayed notes of this cycle start at its first frame, as the synthesiser alone starts
+// the notes that arrive in a cycle. Sending waits only for another sender's one call.
 void JackSynthOutput::process(jack_nframes_t frames) {
+    client_->noteRelay().drain([this](std::uint32_t packed) { engine_.send(packed); });
     auto* left = static_cast<float*>(jack_port_get_buffer(left_, frames));
     auto* right = static_cast<float*>(jack_port_get_buffer(right_, frames));
     engine_.render(left, right, static_cast<int>(frames));
 }
 
 void JackSynthOutput::silence(jack_nframes_t frames) {
+    client_->noteRelay().drain([](std::uint32_t) {}); // never played by a later output
     for (jack_port_t* port : {left_, right_}) {
         auto* buffer = static_cast<float*>(jack_port_get_buffer(port, frames));
         std::fill_n(buffer, frames, 0.0f);

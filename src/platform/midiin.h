@@ -12,8 +12,20 @@ namespace platform {
 
 using MidiInHandle = std::intptr_t; // 0 = no device
 
-// What a callback reports: a complete short message, or bytes that form none (packed 0).
-enum class MidiInKind { data, error };
+// What a callback reports: a complete short message, or bytes that form none (packed 0);
+// `played`: a complete short message that the built-in synthesiser already plays.
+enum class MidiInKind { data, error, played };
+
+// Note-ons the built-in synthesiser plays as they arrive at the own port, before the callback
+// hears of them: a note-on of any channel with a velocity, of note lowestNote + i for bit i of
+// `keys`, is played as a note-on of that note at `velocity` on channel 1, and so is its
+// note-off. `once`: only the first such note-on, until the next rule.
+struct RelayedNotes {
+    std::uint64_t keys = 0;
+    int lowestNote = 0;
+    int velocity = 0;
+    bool once = false;
+};
 
 // Called on a backend thread with the handle, the kind, the instance data given to open(), the
 // packed message (status in bits 0-7, data 1 in 8-15, data 2 in 16-23) and the seconds since
@@ -40,6 +52,9 @@ class MidiIn {
     // Once it returns, the callback of the handle is never called again. Closing 0 or an
     // already closed handle is harmless.
     virtual int close(MidiInHandle handle) = 0;
+    // The notes played ahead of the callback while the handle is open and started; none
+    // before this is called, and none where the synthesiser renders elsewhere.
+    virtual void relayNotes(MidiInHandle, const RelayedNotes&) {}
     // A line of text describing a return code.
     virtual std::string errorText(int code) = 0;
 

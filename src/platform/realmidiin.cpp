@@ -51,15 +51,17 @@ struct Session {
     std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
 
     // Holding the lock while calling is what lets stop() promise no call after it returns.
-    void deliver(const Bytes& bytes) {
+    void deliver(const Bytes& bytes, bool played = false) {
         std::lock_guard lock(mutex);
         if (!started || !callback)
             return;
         const std::optional<std::uint32_t> packed = packBytes(bytes);
         const std::chrono::duration<double> since = std::chrono::steady_clock::now() - opened;
+        const MidiInKind kind = !packed  ? MidiInKind::error
+                                : played ? MidiInKind::played
+                                         : MidiInKind::data;
         try {
-            callback(handle, packed ? MidiInKind::data : MidiInKind::error, instance,
-                     packed.value_or(0), since.count());
+            callback(handle, kind, instance, packed.value_or(0), since.count());
         } catch (...) {
         }
     }
@@ -76,14 +78,14 @@ struct OwnRoute {
     std::mutex mutex;
     std::shared_ptr<Session> session;
 
-    void deliver(const Bytes& bytes) {
+    void deliver(const Bytes& bytes, bool played = false) {
         std::shared_ptr<Session> target;
         {
             std::lock_guard lock(mutex);
             target = session;
         }
         if (target)
-            target->deliver(bytes);
+            target->deliver(bytes, played);
     }
 };
 
@@ -195,6 +197,7 @@ class RealMidiIn final : public MidiIn {
             }
 
             lastHandle_ = session->handle;
+            relayNone();
             {
                 std::lock_guard lock(ownRoute_->mutex);
                 ownRoute_->session = session;
@@ -220,6 +223,7 @@ class RealMidiIn final : public MidiIn {
         Session* session = find(handle);
         if (!session)
             return midiErrInvalidHandle;
+        relayNone(handle);
         std::lock_guard lock(session->mutex);
         session->started = false;
         return midiOk;
@@ -229,6 +233,7 @@ class RealMidiIn final : public MidiIn {
         const auto it = open_.find(handle);
         if (it == open_.end())
             return handle == 0 ? midiOk : midiErrInvalidHandle;
+        relayNone(handle);
         it->second.session->stop();
         {
             std::lock_guard lock(ownRoute_->mutex);
@@ -278,13 +283,21 @@ class RealMidiIn final : public MidiIn {
             }
             if (!ownJack_ && list_.jackServerWatch()) {
                 const std::shared_ptr<OwnRoute> route = ownRoute_;
-                ownJack_ = JackMidiInput::open(
-                    ownInputPortName, [route](const Bytes& bytes) { route->deliver(bytes); });
+                ownJack_ =
+                    JackMidiInput::open(ownInputPortName, [route](const Bytes& bytes, bool played) {
+                        route->deliver(bytes, played);
+                    });
             }
         } catch (const std::exception& e) {
             return errorCode(e);
         }
         return ownAlsa_ || ownJack_ ? midiOk : midiErrNoDriver;
+    }
+
+    // Only the input the own port sends to has notes relayed.
+    void relayNotes(MidiInHandle handle, const RelayedNotes& rule) override {
+        if (ownJack_ && !jackLost() && handle != 0 && handle == ownHandle())
+            ownJack_->relayNotes(rule);
     }
 
   private:
@@ -345,6 +358,17 @@ class RealMidiIn final : public MidiIn {
                 ownJack_->disconnectFrom(source);
         }
         opened.wired.clear();
+    }
+
+    MidiInHandle ownHandle() {
+        std::lock_guard lock(ownRoute_->mutex);
+        return ownRoute_->session ? ownRoute_->session->handle : 0;
+    }
+
+    // Stops the relay, for the input the own port sends to, or (0) whichever that is.
+    void relayNone(MidiInHandle handle = 0) {
+        if (ownJack_ && !jackLost() && (handle == 0 || handle == ownHandle()))
+            ownJack_->relayNotes({});
     }
 
     Session* find(MidiInHandle handle) {

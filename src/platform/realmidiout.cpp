@@ -1,4 +1,6 @@
 // The real MIDI output devices: the built-in synthesiser first, then the ALSA and JACK ports.
+#include "platform/heldmessages.h"
+#include "platform/jackclient.h"
 #include "platform/realbackends.h"
 #include "platform/rtmidiports.h"
 #include "platform/shortmessage.h"
@@ -15,6 +17,7 @@
 #include <new>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 
@@ -39,6 +42,12 @@ template <typename F> int guarded(F&& f) noexcept {
 // Loads the SoundFont and starts the audio driver: the slow part of start-up.
 std::unique_ptr<SynthDevice> startSynthesiser() {
     const std::string soundFont = SynthEngine::findSoundFont();
+    // The JACK client, which the port listings open anyway, connects while the SoundFont loads.
+    std::future<std::shared_ptr<JackClient>> jack;
+    try {
+        jack = std::async(std::launch::async, [] { return JackClient::shared(); });
+    } catch (const std::system_error&) {
+    }
     auto engine = SynthEngine::create(soundFont);
     if (!engine) {
         setSynthOutlet(SynthOutlet::elsewhere);
@@ -48,7 +57,11 @@ std::unique_ptr<SynthDevice> startSynthesiser() {
         return nullptr;
     }
     auto device = std::make_unique<SynthDevice>(std::move(engine));
-    if (!device->start())
+    const bool started = device->start();
+    // Only now: the client's open waits for the audio path that the start has chosen.
+    if (jack.valid())
+        jack.wait();
+    if (!started)
         return nullptr;
     return device;
 }
@@ -80,12 +93,18 @@ class RealMidiOut final : public MidiOut {
     bool listingLost() const;
     void abandonLostJackClients();
     SynthDevice* synth();
+    bool synthLoading() const;
+    bool synthOffered();
     bool synthPlays();
+    int sendToSynth(std::uint32_t packed);
 
     std::mutex mutex_;
     bool synthTried_ = false;
     std::unique_ptr<SynthDevice> synth_; // once it has played: offered for the whole run
     std::future<std::unique_ptr<SynthDevice>> synthStarting_;
+    // Declared after the synthesiser: the thread playing held messages ends before it goes.
+    HeldMessages held_;
+    std::thread heldPlayer_;
     MidiPortList ports_;
     std::vector<Device> devices_;
     bool listed_ = false;
@@ -94,21 +113,46 @@ class RealMidiOut final : public MidiOut {
 };
 
 // The synthesiser starts on a thread of its own at once, so that the windows are built
-// meanwhile; the first listing of the devices waits for it only if it is not done yet.
+// meanwhile. Until it is there it is listed when its SoundFont is, and it opens at once; what
+// is sent to it meanwhile is held (see HeldMessages).
 RealMidiOut::RealMidiOut() {
     // Set here, before the thread: libjack would otherwise try to start a server of its own.
     if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
         qputenv("JACK_NO_START_SERVER", "1");
     try {
         setSynthOutlet(SynthOutlet::choosing);
-        synthStarting_ = std::async(std::launch::async, startSynthesiser);
+        std::promise<SynthEngine*> started;
+        std::shared_future<SynthEngine*> engine = started.get_future().share();
+        synthStarting_ = std::async(std::launch::async, [started = std::move(started)]() mutable {
+            std::unique_ptr<SynthDevice> device;
+            try {
+                device = startSynthesiser();
+            } catch (...) {
+            }
+            started.set_value(device ? &device->engine() : nullptr);
+            return device;
+        });
+        heldPlayer_ = std::thread([this, engine] {
+            SynthEngine* synth = engine.get();
+            held_.playOut(synth ? [synth](std::uint32_t packed) {
+                if (packed == 0)
+                    synth->allNotesOff();
+                else
+                    synth->send(packed);
+            } : HeldMessages::Play());
+        });
     } catch (const std::system_error&) {
         setSynthOutlet(SynthOutlet::unknown);
-        // no thread to be had: synth() starts it when first needed
+        // no thread to be had: synth() starts it when first needed, and nothing is held
+        held_.stop();
+        held_.playOut({});
     }
 }
 
 RealMidiOut::~RealMidiOut() {
+    held_.stop();
+    if (heldPlayer_.joinable())
+        heldPlayer_.join();
     const std::lock_guard lock(mutex_);
     try {
         if (synthStarting_.valid())
@@ -116,6 +160,17 @@ RealMidiOut::~RealMidiOut() {
         abandonLostJackClients();
     } catch (...) {
     }
+}
+
+bool RealMidiOut::synthLoading() const {
+    return !synthTried_ && synthStarting_.valid() &&
+           synthStarting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+// While it loads, the synthesiser is offered if its SoundFont is there.
+bool RealMidiOut::synthOffered() {
+    return synthLoading() ? SynthEngine::isSoundFontFile(SynthEngine::findSoundFont())
+                          : synth() != nullptr;
 }
 
 // Loading the SoundFont is the costly part, so it happens once and is kept.
@@ -162,7 +217,7 @@ void RealMidiOut::refresh() {
     // Ports first: the JACK watch must be connected before the synthesiser's JACK client is.
     std::vector<MidiPort> ports = ports_.outputs();
     std::vector<Device> devices;
-    if (synth())
+    if (synthOffered())
         devices.push_back({synthDeviceName, std::nullopt});
     for (MidiPort& port : ports) {
         std::string name = port.name;
@@ -199,14 +254,18 @@ int RealMidiOut::open(int deviceId, MidiOutHandle* handle) {
     *handle = 0;
     const std::lock_guard lock(mutex_);
     return guarded([&] {
-        if (!listed_ || listingLost())
-            refresh();
         const int id = deviceId == midiMapperId ? 0 : deviceId;
-        if (id < 0 || id >= static_cast<int>(devices_.size()))
+        // The synthesiser, first in every listing, opens before the first one, which connects
+        // to the JACK server: the theme that opens it at start need not wait for that.
+        const Device synthesiser{synthDeviceName, std::nullopt};
+        const bool unlisted = !listed_ && id == 0 && synthOffered();
+        if (!unlisted && (!listed_ || listingLost()))
+            refresh();
+        if (!unlisted && (id < 0 || id >= static_cast<int>(devices_.size())))
             return midiErrBadDeviceId;
-        const Device& device = devices_[static_cast<std::size_t>(id)];
+        const Device& device = unlisted ? synthesiser : devices_[static_cast<std::size_t>(id)];
         abandonLostJackClients();
-        if (!device.port && !synthPlays())
+        if (!device.port && !synthLoading() && !synthPlays())
             return midiErrNoDriver;
         Opened opened;
         if (device.port) {
@@ -233,10 +292,8 @@ int RealMidiOut::shortMessage(MidiOutHandle handle, std::uint32_t packed) {
             return midiErrInvalidParam;
         if (it->second.lost)
             return midiErrNoDriver;
-        if (!it->second.port) {
-            synth_->engine().send(packed);
-            return midiOk;
-        }
+        if (!it->second.port)
+            return sendToSynth(packed);
         return it->second.port->send(m.bytes, static_cast<std::size_t>(m.size));
     });
 }
@@ -249,10 +306,8 @@ int RealMidiOut::reset(MidiOutHandle handle) {
             return midiErrInvalidHandle;
         if (it->second.lost)
             return midiErrNoDriver;
-        if (!it->second.port) {
-            synth_->engine().allNotesOff();
-            return midiOk;
-        }
+        if (!it->second.port)
+            return sendToSynth(0);
         // Pedal up first: All Notes Off leaves notes the sustain pedal holds sounding.
         for (int channel = 0; channel < channelCount; ++channel) {
             const auto status = static_cast<std::uint8_t>(controlChange | channel);
@@ -265,6 +320,21 @@ int RealMidiOut::reset(MidiOutHandle handle) {
         }
         return midiOk;
     });
+}
+
+// 0: all notes off. A synthesiser that did not start after all fails the handles opened
+// while it loaded.
+int RealMidiOut::sendToSynth(std::uint32_t packed) {
+    if (held_.hold(packed))
+        return midiOk;
+    SynthDevice* device = synth();
+    if (!device)
+        return midiErrNoDriver;
+    if (packed == 0)
+        device->engine().allNotesOff();
+    else
+        device->engine().send(packed);
+    return midiOk;
 }
 
 int RealMidiOut::close(MidiOutHandle handle) {

@@ -2,6 +2,8 @@
 
 #include "shell/app.h"
 
+#include "sound/midiinput.h"
+
 #include <QAction>
 
 namespace shell {
@@ -11,6 +13,8 @@ void toggleMusic(App& app, QAction* musicItem) {
         return;
     musicItem->setChecked(!musicItem->isChecked());
     app.state.musicOn = musicItem->isChecked() && app.state.midiOutOk;
+    // The window playing the keys sets it again with its next step.
+    sound::relayPresses(app.sound, 0, false);
 }
 
 } // namespace shell

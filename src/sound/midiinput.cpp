@@ -2,6 +2,9 @@
 // thread, where each message is handed to the target of the open, in arrival order.
 #include "sound/midiinput.h"
 
+#include "sound/midioutput.h"
+#include "sound/midipacking.h"
+
 #include "music/notetable.h"
 
 #include <QElapsedTimer>
@@ -58,6 +61,11 @@ void MidiInput::offerOwnPort() {
     device_.openOwnPort();
 }
 
+void MidiInput::relayPresses(std::uint64_t keys, bool once) {
+    if (listening_)
+        device_.relayNotes(handle_, {keys, music::firstTableNote, noteVelocity, once});
+}
+
 void MidiInput::openMidiInput(MidiKeyTarget target) {
     if (!state_.midiOutOk)
         return;
@@ -86,7 +94,7 @@ void MidiInput::openMidiInput(MidiKeyTarget target) {
     }
 }
 
-void MidiInput::midiInputHandler(int session, platform::MidiInHandle, platform::MidiInKind,
+void MidiInput::midiInputHandler(int session, platform::MidiInHandle, platform::MidiInKind kind,
                                  std::intptr_t, std::uint32_t packed, double) {
     const KeyEvent event = keyEventFor(packed);
     if (event.action == KeyAction::none)
@@ -94,7 +102,7 @@ void MidiInput::midiInputHandler(int session, platform::MidiInHandle, platform::
     bool post = false;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({session, event});
+        queue_.push_back({session, event, kind == platform::MidiInKind::played});
         post = !deliveryPosted_;
         deliveryPosted_ = true;
     }
@@ -113,7 +121,7 @@ void MidiInput::closeMidiInput() {
     const auto release = target_.release;
     if (release)
         for (int key : held)
-            release(key);
+            release(key, false);
 }
 
 void MidiInput::reportOpenFailure(int rc) {
@@ -154,7 +162,7 @@ void MidiInput::deliverPending() {
             else
                 keysDown_.erase(next.event.key);
             if (handler)
-                handler(next.event.key);
+                handler(next.event.key, next.played);
         }
         if (elapsed.elapsed() >= deliveryBudgetMs) {
             // The rest follows after the window events waiting meanwhile.
@@ -170,6 +178,11 @@ void openMidiInput(SoundContext& sound, MidiKeyTarget target) {
 
 void closeMidiInput(SoundContext& sound) {
     sound.input.closeMidiInput();
+}
+
+void relayPresses(SoundContext& sound, std::uint64_t keys, bool once) {
+    const bool synthesiser = sound.state.musicOn && sound.output.playsOnSynthesiser();
+    sound.input.relayPresses(synthesiser ? keys : 0, once);
 }
 
 } // namespace sound

@@ -29,10 +29,12 @@ struct KeyEvent {
 KeyEvent keyEventFor(std::uint32_t packed);
 
 // Where the keys go while a lesson window listens; called on the user-interface thread.
+// `played`: the built-in synthesiser already plays the key's note-on or note-off (see
+// relayPresses), so the window must not send it again.
 struct MidiKeyTarget {
     int instanceCode = 0; // handed to the open: the code of the listening window
-    std::function<void(int key)> press;
-    std::function<void(int key)> release;
+    std::function<void(int key, bool played)> press;
+    std::function<void(int key, bool played)> release;
 };
 
 class MidiInput : public QObject {
@@ -46,6 +48,11 @@ class MidiInput : public QObject {
     void closeMidiInput();
     // Offers Klavorin's own input port to other programs.
     void offerOwnPort();
+    // Presses of `keys` (bit i: key i) at the own port start their note on the built-in
+    // synthesiser in the audio cycle they arrive in, at the program's velocity on channel 1,
+    // and reach the target as played; `once`: the first of them only. Zero stops it, and so
+    // does the close. Only for an output that is the built-in synthesiser with the music on.
+    void relayPresses(std::uint64_t keys, bool once);
 
   private:
     // The callback of the open; runs on the backend's thread.
@@ -54,6 +61,7 @@ class MidiInput : public QObject {
     struct Pending {
         int session;
         KeyEvent event;
+        bool played;
     };
     void deliverPending();
     void reportOpenFailure(int rc);
@@ -77,5 +85,8 @@ class MidiInput : public QObject {
 void openMidiInput(SoundContext& sound, MidiKeyTarget target);
 // Stops and closes the input device; harmless when none is open.
 void closeMidiInput(SoundContext& sound);
+// MidiInput::relayPresses while the output is the built-in synthesiser and the music is on;
+// none otherwise.
+void relayPresses(SoundContext& sound, std::uint64_t keys, bool once);
 
 } // namespace sound

@@ -1,6 +1,8 @@
 #include "sound/midioutput.h"
 #include "sound/midipacking.h"
 
+#include "platform/synthengine.h"
+
 namespace sound {
 
 MidiOutput::MidiOutput(SoundState& state, platform::MidiOut& device, platform::Clock& clock,
@@ -41,6 +43,13 @@ void MidiOutput::noteOn(int note) {
     state_.lastNote = note;
     if (state_.musicOn)
         device_.shortMessage(state_.midiOutHandle, noteOnMessage(note));
+}
+
+bool MidiOutput::playsOnSynthesiser() {
+    if (!state_.midiOutOk || state_.midiOutHandle == 0)
+        return false;
+    const int id = state_.midiOutDeviceId == platform::midiMapperId ? 0 : state_.midiOutDeviceId;
+    return device_.deviceName(id) == platform::synthDeviceName;
 }
 
 void MidiOutput::noteOff() {

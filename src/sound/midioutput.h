@@ -29,6 +29,10 @@ class MidiOutput : public music::ScaleSound {
     void openMidiOutput();
     bool musicOn() override { return state_.musicOn; }
     void noteOn(int note) override;
+    // A note that already sounds, started elsewhere: noteOff() ends it as if noteOn() had.
+    void noteSounding(int note) { state_.lastNote = note; }
+    // The open output is the built-in synthesiser.
+    bool playsOnSynthesiser();
     void noteOff() override;
     // Resets the output, then sends status + data1 * 256 + data2 * 65536.
     void resetAndSend(int status, int data1, int data2);

@@ -135,4 +135,12 @@ class JackSink {
     bool serverGone_ = false;
 };
 
+// Tests of a level in dBFS, for JackSink::waitForLevel.
+inline auto above(double limit) {
+    return [limit](double db) { return db > limit; };
+}
+inline auto below(double limit) {
+    return [limit](double db) { return db < limit; };
+}
+
 } // namespace testing_support

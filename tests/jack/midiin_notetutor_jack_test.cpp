@@ -3,13 +3,18 @@
 #include "support/apptestbase.h"
 #include "support/jackkeyboard.h"
 
+#include "jacksink.h"
+
 #include "lessons/frmnotetutor.h"
 
 #include "music/notetable.h"
 #include "music/stafftable.h"
 #include "platform/realbackends.h"
+#include "platform/synthengine.h"
 #include "sound/frmsetup.h"
 #include "sound/soundsettings.h"
+
+#include "lessons/pianokeyboard.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -313,3 +318,36 @@ TEST_F(RealMidiInJack, MapperStillHearsKeyboardsNotWiredToTheOwnPort) {
 }
 
 } // namespace
+
+// On the built-in synthesiser a note into the own port sounds, and ends, while the user-interface
+// thread is busy elsewhere (here: waiting for the level): the input starts it in its cycle.
+// The window still sees the press.
+TEST_F(NoteTutorOverJack, TheSynthesiserPlaysANoteOfTheOwnPortWithoutTheWindow) {
+    if (platform::SynthEngine::findSoundFont().empty())
+        GTEST_SKIP() << "no General MIDI SoundFont on this machine";
+    const std::string own = ownInputPort(player.client());
+    ASSERT_FALSE(own.empty());
+    ASSERT_TRUE(player.connectTo(own));
+    sound::FrmSetup& setup = app->frmSetup();
+    setup.InList->setCurrentIndex(entryOf(setup.InList, other.sendPortName()));
+    const int synth = entryOf(setup.OutList, platform::synthDeviceName);
+    ASSERT_GT(synth, 0);
+    setup.OutList->setCurrentIndex(synth);
+    app->state.midiOutDeviceId = synth - 1;
+    app->output.openMidiOutput();
+    lessons::FrmNoteTutor& tutor = playKeyboard();
+    testing_support::JackSink sink("klvrelaysink");
+    const std::string synthesiser = "^" + testing_support::ownClientName() + ":Synthesiser";
+    if (sink.connectAudioFrom(synthesiser.c_str()) == 0)
+        GTEST_SKIP() << "the synthesiser plays through another audio driver";
+    using testing_support::above;
+    using testing_support::below;
+    ASSERT_TRUE(sink.waitForLevel(below(-80.0), 3s)) << "silent before the note";
+
+    player.send({0x90, 72, 90});
+    EXPECT_TRUE(sink.waitForLevel(above(-60.0), 2s)) << "the note never became audible";
+    QTest::qWait(200);
+    EXPECT_EQ(tutor.Panel3D3->highlightedKey(), 72 - 36);
+    player.send({0x80, 72, 0});
+    EXPECT_TRUE(sink.waitForLevel(below(-80.0), 4s)) << "the note kept sounding";
+}

@@ -191,8 +191,8 @@ TEST_F(JackMidiOutTest, SynthesiserComesFirstAndSoundsThroughJack) {
     if (sink.connectAudioFrom(synthesiser.c_str()) == 0)
         GTEST_SKIP() << "the synthesiser plays through another audio driver";
 
-    const auto above = [](double limit) { return [limit](double db) { return db > limit; }; };
-    const auto below = [](double limit) { return [limit](double db) { return db < limit; }; };
+    using testing_support::above;
+    using testing_support::below;
     ASSERT_TRUE(sink.waitForLevel(below(-80.0), 2s)) << "silent before the note";
     ASSERT_EQ(out->shortMessage(handle, 0x00643C90), midiOk);
     EXPECT_TRUE(sink.waitForLevel(above(-60.0), 2s)) << "the note never became audible";

@@ -25,12 +25,11 @@ namespace {
 
 using namespace platform;
 using namespace std::chrono_literals;
+using testing_support::above;
+using testing_support::below;
 using testing_support::JackKeyboard;
 using testing_support::JackSink;
 using testing_support::PrivateJackServer;
-
-const auto above = [](double limit) { return [limit](double db) { return db > limit; }; };
-const auto below = [](double limit) { return [limit](double db) { return db < limit; }; };
 
 int findName(MidiOut& out, const std::string& name) {
     const int count = out.deviceCount();

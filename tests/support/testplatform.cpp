@@ -168,13 +168,20 @@ bool FakeMidiIn::isOpen() const {
     return handle_ != 0;
 }
 
-void FakeMidiIn::sendFromThread(const std::vector<std::uint32_t>& messages) {
+void FakeMidiIn::relayNotes(platform::MidiInHandle handle, const platform::RelayedNotes& rule) {
+    std::lock_guard lock(mutex_);
+    if (handle != 0 && handle == handle_)
+        relays.push_back(rule);
+}
+
+void FakeMidiIn::sendFromThread(const std::vector<std::uint32_t>& messages,
+                                platform::MidiInKind kind) {
     std::thread sender([&] {
         double seconds = 0;
         for (std::uint32_t packed : messages) {
             std::lock_guard lock(mutex_); // held while calling, as the real backend does
             if (started_ && callback_)
-                callback_(handle_, platform::MidiInKind::data, instance_, packed, seconds);
+                callback_(handle_, kind, instance_, packed, seconds);
             seconds += 0.001;
         }
     });

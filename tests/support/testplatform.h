@@ -188,6 +188,7 @@ class FakeMidiIn final : public platform::MidiIn {
     std::string errorTextOf = "Test error text.";
     std::vector<Opened> opens; // every open asked for
     int ownPortOffers = 0;
+    std::vector<platform::RelayedNotes> relays; // every rule set for the open input
 
     int deviceCount() override { return static_cast<int>(devices.size()); }
     std::string deviceName(int id) override {
@@ -205,11 +206,13 @@ class FakeMidiIn final : public platform::MidiIn {
         ++ownPortOffers;
         return platform::midiOk;
     }
+    void relayNotes(platform::MidiInHandle handle, const platform::RelayedNotes& rule) override;
 
     // True while an input is open, whether started or not.
     bool isOpen() const;
     // Sends the messages in order from another thread to the started input, and waits for it.
-    void sendFromThread(const std::vector<std::uint32_t>& messages);
+    void sendFromThread(const std::vector<std::uint32_t>& messages,
+                        platform::MidiInKind kind = platform::MidiInKind::data);
 
   private:
     mutable std::mutex mutex_;

@@ -11,6 +11,9 @@
 #include "sound/midipacking.h"
 #include "sound/soundsettings.h"
 
+#include "platform/synthengine.h"
+#include "shell/soundswitch.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -147,12 +150,59 @@ TEST_F(MidiInputTest, KeysHeldTogetherEndTheirOwnNotes) {
     EXPECT_EQ(sent().back(), off(72));
 }
 
+// Presses the synthesiser plays as they arrive reach the window as played: it judges, writes
+// and records them as ever, and sends neither their note-on nor their note-off again.
+TEST_F(MidiInputTest, TheSynthesiserPlaysThePressesTheWindowWouldSoundAlike) {
+    test.midiOut->devices = {platform::synthDeviceName};
+    FrmNoteTutor& w = tutor();
+    ASSERT_FALSE(test.midiIn->relays.empty()) << "set on activation";
+    const platform::RelayedNotes rule = test.midiIn->relays.back();
+    EXPECT_EQ(rule.keys, ~std::uint64_t{0}) << "in Play Keyboard every press sounds its key";
+    EXPECT_EQ(rule.lowestNote, 36);
+    EXPECT_EQ(rule.velocity, 100);
+    EXPECT_FALSE(rule.once);
+
+    const platform::MidiInKind played = platform::MidiInKind::played;
+    test.midiIn->sendFromThread({msg(0x90, 64, 90)}, played);
+    settle();
+    EXPECT_TRUE(sent().empty()) << "the note-on sounds already";
+    EXPECT_EQ(redKeys(*w.Panel3D3), std::set<int>{28});
+    test.midiIn->sendFromThread({msg(0x80, 64, 0)}, played);
+    settle();
+    EXPECT_TRUE(sent().empty()) << "nor its note-off";
+    w.PanelWhite_MouseUp(0, 0, 0, 0, 0);
+    EXPECT_EQ(sent(), Messages{off(64)}) << "the window's own note-off knows the note";
+
+    // Guess Note: a press may change what the next one sounds.
+    w.KeyMode_Click(1);
+    EXPECT_TRUE(test.midiIn->relays.back().once);
+    w.help_button_MouseDown(0, 0, 0, 0);
+    const int shown = w.quiz().shownNote();
+    const std::uint64_t onlyShown = shown == 24 ? 0 : std::uint64_t{1} << shown;
+    EXPECT_EQ(test.midiIn->relays.back().keys, onlyShown) << "once answered, only the note shown";
+    const int other = shown == 10 ? 12 : 10;
+    test.midiOut->clear();
+    test.midiIn->sendFromThread({msg(0x90, 36 + other, 90)}, played);
+    settle();
+    EXPECT_EQ(sent(), Messages{off(36 + other)}) << "played under a rule that no longer held";
+
+    shell::toggleMusic(*app, w.menus().item("mnu_music"));
+    EXPECT_EQ(test.midiIn->relays.back().keys, 0u) << "music off";
+}
+
+TEST_F(MidiInputTest, NothingIsRelayedToAnOutputOtherThanTheSynthesiser) {
+    test.midiOut->devices = {"Some MIDI port"};
+    tutor();
+    ASSERT_FALSE(test.midiIn->relays.empty());
+    EXPECT_EQ(test.midiIn->relays.back().keys, 0u);
+}
+
 TEST_F(MidiInputTest, MessagesFromAnotherThreadArriveInOrderOnTheInterfaceThread) {
     tutor();
     std::vector<std::pair<sound::KeyAction, int>> seen;
     bool otherThread = false;
     auto record = [&](sound::KeyAction action) {
-        return [&, action](int key) {
+        return [&, action](int key, bool) {
             otherThread |= QThread::currentThread() != qApp->thread();
             seen.emplace_back(action, key);
         };
@@ -179,11 +229,13 @@ TEST_F(MidiInputTest, AKeyHandlerThatOpensTheInputAgainRunsToItsEnd) {
     startApp();
     std::vector<std::string> seen;
     const sound::MidiKeyTarget next{
-        shell::nameNoteCode, [&](int key) { seen.push_back("next " + std::to_string(key)); }, {}};
+        shell::nameNoteCode,
+        [&](int key, bool) { seen.push_back("next " + std::to_string(key)); },
+        {}};
     // Long enough to live on the heap, so that a handler freed while it runs shows.
     const std::string first = "the first window, activated before the other";
     sound::openMidiInput(app->sound, {shell::noteTutorCode,
-                                      [&, first](int key) {
+                                      [&, first](int key, bool) {
                                           sound::openMidiInput(app->sound, next);
                                           seen.push_back(first + ' ' + std::to_string(key));
                                       },
