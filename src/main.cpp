@@ -4,10 +4,12 @@
 #include "shell/applicationsetup.h"
 #include "shell/commandline.h"
 #include "shell/programfolder.h"
+#include "shell/shutdown.h"
 #include "shell/startup.h"
 
 #include "platform/librarymessages.h"
 #include "platform/platform.h"
+#include "platform/terminationsignals.h"
 
 #include <QApplication>
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     auto platform = platform::makeRealPlatform(std::move(midiOut));
     shell::App app(*platform);
     lessons::registerLessonWindows(app);
+    // A session's end or Ctrl+C ends the program as its Exit does, without the wait.
+    platform::handOverTerminationSignals([&app] { shell::exitProgramAtOnce(app); });
     if (!shell::startUp(app))
         return 0;
     return QApplication::exec();
