@@ -13,6 +13,7 @@ packages=(
     librsvg2-bin desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-dev
     procps util-linux
+    openbox xdotool dbus-daemon # tools/exitstart.sh and tools/repeatstart.sh on a desktop
 )
 missing=()
 for p in "${packages[@]}"; do
