@@ -33,18 +33,21 @@ bool waitForLogLine(const QString& path, const QByteArray& line, int timeoutMs) 
     return false;
 }
 
+// Starts the program in `home` with a fresh log and waits until the log holds `line`.
+bool startUntilLogged(QProcess& process, const QTemporaryDir& home, const QByteArray& line) {
+    const QString log = home.filePath("kvlog.txt");
+    QFile(log).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    process.setProcessEnvironment(environmentFor(home));
+    process.start(KLAVORIN_EXE, {});
+    return process.waitForStarted(10000) && waitForLogLine(log, line, 30000);
+}
+
 } // namespace
 
 TEST(SingleInstance, SecondProcessEndsAtOnceAndTheFirstRunsOn) {
     QTemporaryDir home;
-    const QString log = home.filePath("kvlog.txt");
-    QFile(log).open(QIODevice::WriteOnly);
-
     QProcess first;
-    first.setProcessEnvironment(environmentFor(home));
-    first.start(KLAVORIN_EXE, {});
-    ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(waitForLogLine(log, "fonts.", 30000)) << "first instance did not start";
+    ASSERT_TRUE(startUntilLogged(first, home, "fonts.")) << "first instance did not start";
     QThread::msleep(500); // it listens right after measuring the display
 
     QProcess second;
@@ -62,13 +65,7 @@ TEST(SingleInstance, SecondProcessEndsAtOnceAndTheFirstRunsOn) {
 // A run killed outright leaves its socket; the next start still becomes the one instance.
 TEST(SingleInstance, AKilledRunDoesNotStopTheNextStart) {
     QTemporaryDir home;
-    const QString log = home.filePath("kvlog.txt");
-    auto start = [&](QProcess& process) {
-        QFile(log).open(QIODevice::WriteOnly | QIODevice::Truncate);
-        process.setProcessEnvironment(environmentFor(home));
-        process.start(KLAVORIN_EXE, {});
-        return process.waitForStarted(10000) && waitForLogLine(log, "fonts.", 30000);
-    };
+    auto start = [&](QProcess& process) { return startUntilLogged(process, home, "fonts."); };
     auto sockets = [&] { return QDir(home.path()).entryList({"klavorin-*"}, QDir::System); };
 
     QProcess killed;
@@ -133,13 +130,8 @@ TEST(SingleInstance, OfTwoStartsAtOnceExactlyOneRuns) {
 TEST(Signals, EndTheProgramAsExitDoesAndLeaveNothingBehind) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         QTemporaryDir home;
-        const QString log = home.filePath("kvlog.txt");
-        QFile(log).open(QIODevice::WriteOnly);
         QProcess run;
-        run.setProcessEnvironment(environmentFor(home));
-        run.start(KLAVORIN_EXE, {});
-        ASSERT_TRUE(run.waitForStarted(10000));
-        ASSERT_TRUE(waitForLogLine(log, "Attempting to play opening theme", 30000)) << signal;
+        ASSERT_TRUE(startUntilLogged(run, home, "Attempting to play opening theme")) << signal;
         EXPECT_FALSE(run.waitForFinished(500)) << signal << ": the start did not run on";
         ASSERT_EQ(::kill(static_cast<pid_t>(run.processId()), signal), 0);
         ASSERT_TRUE(run.waitForFinished(20000)) << signal;
