@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -46,16 +47,21 @@ QByteArray lockPathOf(const QString& socket) {
     return QFile::encodeName(socket + QStringLiteral(".lock"));
 }
 
-// The lock file at `path`, locked by this process; -1 when another holds it. The holder removes
-// the file as it lets go, so a lock taken on a file no longer at the path does not count.
+constexpr int lockHeldElsewhere = -1;
+constexpr int lockUnavailable = -2; // the file cannot be made: no guard to be had
+
+// The lock file at `path`, locked by this process, or one of the two codes above. The holder
+// removes the file as it lets go, so a lock taken on a file no longer at the path does not
+// count.
 int tryLock(const QByteArray& path) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0)
-            return -1;
+            return lockUnavailable;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool busy = errno == EWOULDBLOCK;
             ::close(fd);
-            return -1;
+            return busy ? lockHeldElsewhere : lockUnavailable;
         }
         struct stat held {};
         struct stat named {};
@@ -64,7 +70,7 @@ int tryLock(const QByteArray& path) {
             return fd;
         ::close(fd);
     }
-    return -1;
+    return lockHeldElsewhere;
 }
 
 bool askToRestore(const QString& socketName) {
@@ -92,6 +98,8 @@ class LocalSocketGuard final : public InstanceGuard {
                 return false;
             if (askToRestore(name))
                 return true;
+            if (lockFd_ == lockUnavailable)
+                return false; // without a lock, as without a guard: this copy runs
             // The holder has not listened yet, or is letting go.
             QThread::msleep(retryMilliseconds);
         }
@@ -101,10 +109,10 @@ class LocalSocketGuard final : public InstanceGuard {
     void becomeRunningInstance(const std::string& title,
                                std::function<void()> onActivate) override {
         const QString name = socketPath(title);
-        if (!holdLock(lockPathOf(name)))
+        if (holdLock(lockPathOf(name)))
+            QLocalServer::removeServer(name); // held: a socket there is one of a killed copy
+        else if (lockFd_ != lockUnavailable)
             return;
-        // Holding the lock, any socket there is one left by a copy that was killed.
-        QLocalServer::removeServer(name);
         server_ = std::make_unique<QLocalServer>();
         server_->setSocketOptions(QLocalServer::UserAccessOption);
         server_->listen(name);
@@ -135,6 +143,7 @@ class LocalSocketGuard final : public InstanceGuard {
     }
 
   private:
+    // Whether this guard holds the lock at `path`; lockFd_ tells why not.
     bool holdLock(const QByteArray& path) {
         if (lockFd_ >= 0)
             return lockPath_ == path;

@@ -115,3 +115,23 @@ TEST(InstanceGuard, ALosingCopyLeavesTheRunningOnesSocketAlone) {
     EXPECT_TRUE(activateFromElsewhere(*asking, title));
     EXPECT_EQ(restored, 1);
 }
+
+// Where no lock file can be made the guard works as a socket alone: the copy runs and answers.
+TEST(InstanceGuard, WithoutALockFileTheCopyRunsAndAnswers) {
+    RuntimeFolder runtime;
+    const std::string title = "Klavorin guard test";
+    auto first = platform::makeLocalSocketGuard();
+    first->becomeRunningInstance(title, {});
+    const QStringList sockets = guardSockets(runtime.folder.path());
+    ASSERT_EQ(sockets.size(), 1);
+    first->releaseRunningInstance();
+    ASSERT_TRUE(QDir(runtime.folder.path()).mkdir(sockets[0] + ".lock"));
+
+    auto running = platform::makeLocalSocketGuard();
+    EXPECT_FALSE(running->activateRunningInstance(title));
+    int restored = 0;
+    running->becomeRunningInstance(title, [&restored] { ++restored; });
+    auto asking = platform::makeLocalSocketGuard();
+    EXPECT_TRUE(activateFromElsewhere(*asking, title));
+    EXPECT_EQ(restored, 1);
+}
