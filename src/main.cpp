@@ -7,6 +7,7 @@
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 
+#include "platform/displayplatform.h"
 #include "platform/librarymessages.h"
 #include "platform/platform.h"
 #include "platform/terminationsignals.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
         return shell::answerCommandLine(command, shell::findProgramFolder());
     }
 
+    // The environment is set before any thread runs: a setenv beside a getenv can crash.
+    platform::chooseDisplayPlatform();
     // First of all for a run: the synthesiser starts loading on a thread of its own.
     auto midiOut = platform::makeRealMidiOutput();
     QApplication qapp(argc, argv);

@@ -102,8 +102,10 @@ constexpr shell::ControlEntry controls[] = {
 } // namespace
 
 FrmNameNote::FrmNameNote(shell::App& app)
-    : LessonWindow(app, shell::nameNoteCode), quiz_(app.state.noteTable, *app.platform.random) {
+    : LessonWindow(app, shell::nameNoteCode), quiz_(app.state.noteTable, *app.platform.random),
+      progress_(app, progress::Lesson::nameNote, menus()) {
     setObjectName(QStringLiteral("frmNameNote"));
+    quiz_.setKeyDraw(progress_.keyDraw());
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
     [[maybe_unused]] const QStringList unplaced =
@@ -315,7 +317,9 @@ NameNoteQuiz::NameFilter FrmNameNote::nameFilter() const {
 }
 
 void FrmNameNote::New_Note_Button_MouseDown(int, int, int, int) {
-    render(quiz_.newNote(nameFilter()));
+    const NameNoteQuiz::Step step = quiz_.newNote(nameFilter());
+    progress_.asked(quiz_.targetNote(), quiz_.range());
+    render(step);
 }
 
 void FrmNameNote::New_Note_Button_MouseUp(int, int, int, int) {
@@ -324,6 +328,8 @@ void FrmNameNote::New_Note_Button_MouseUp(int, int, int, int) {
 }
 
 void FrmNameNote::help_button_MouseDown(int button, int, int, int) {
+    if (button != leftButton)
+        progress_.revealed(progress::Reveal::learnerAsked);
     render(quiz_.earButton(button == leftButton));
 }
 
@@ -333,7 +339,9 @@ void FrmNameNote::help_button_MouseUp(int, int, int, int) {
 }
 
 void FrmNameNote::PanelWhite_MouseDown(int index, int, int, int, int) {
-    render(quiz_.pressKey(index));
+    const NameNoteQuiz::Step step = quiz_.pressKey(index);
+    progress_.judged(index, step.flourish.has_value(), step.sound.has_value());
+    render(step);
 }
 
 void FrmNameNote::PanelWhite_MouseUp(int, int, int, int, int) {
