@@ -5,11 +5,13 @@
 #include "shell/commandline.h"
 #include "shell/graphicalsession.h"
 #include "shell/programfolder.h"
+#include "shell/shutdown.h"
 #include "shell/startup.h"
 
 #include "platform/displayplatform.h"
 #include "platform/librarymessages.h"
 #include "platform/platform.h"
+#include "platform/terminationsignals.h"
 
 #include <QApplication>
 
@@ -33,15 +35,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The environment is set before any thread runs: a setenv beside a getenv can crash.
+    platform::chooseDisplayPlatform();
     // First of all for a run: the synthesiser starts loading on a thread of its own.
     auto midiOut = platform::makeRealMidiOutput();
-    platform::chooseDisplayPlatform();
     QApplication qapp(argc, argv);
     shell::setUpApplication();
 
     auto platform = platform::makeRealPlatform(std::move(midiOut));
     shell::App app(*platform);
     lessons::registerLessonWindows(app);
+    // A session's end or Ctrl+C ends the program as its Exit does, without the wait.
+    platform::handOverTerminationSignals([&app] { shell::exitProgramAtOnce(app); });
     if (!shell::startUp(app))
         return 0;
     return QApplication::exec();

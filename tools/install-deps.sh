@@ -20,6 +20,7 @@ packages=(
     libpulse-dev
     weston qt6-wayland # the Wayland tests
     pipewire wireplumber pipewire-pulse pipewire-jack pulseaudio-utils dbus-daemon # the PipeWire tests
+    openbox xdotool # tools/exitstart.sh
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -119,6 +119,10 @@ RealMidiOut::RealMidiOut() {
     // Set here, before the thread: libjack would otherwise try to start a server of its own.
     if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
         qputenv("JACK_NO_START_SERVER", "1");
+    // The stream role the synthesiser's PulseAudio output would set on its thread, a setenv
+    // that crashes a getenv running at the same time on another.
+    if (!qEnvironmentVariableIsSet("PULSE_PROP_media.role"))
+        qputenv("PULSE_PROP_media.role", "music");
     try {
         setSynthOutlet(SynthOutlet::choosing);
         std::promise<SynthEngine*> started;

@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <optional>
@@ -122,6 +123,10 @@ void removeAbandonedLock(const QString& fileName) {
         lock.removeStaleLockFile();
 }
 
+// Far more than the program ever writes (three short texts): a larger file is no file of its
+// own, and reading or rewriting it at every save would hold up the window.
+constexpr qint64 largestSoundFile = 256 * 1024;
+
 class QSettingsRegistry final : public SettingsRegistry {
   public:
     explicit QSettingsRegistry(QString filePath) : filePath_(std::move(filePath)) {}
@@ -130,14 +135,17 @@ class QSettingsRegistry final : public SettingsRegistry {
     int createKey(const std::string& keyPath) override;
     int writeValue(const std::string& keyPath, const std::string& valueName,
                    const std::string& text) override;
+    int writeValues(const std::string& keyPath, const NamedTexts& values) override;
     std::string readValue(const std::string& keyPath, const std::string& valueName) override;
 
   private:
-    QSettings& settings();
+    QSettings* settings();
     std::unique_ptr<QSettings> makeSettings() const;
+    QString fileName() const;
 
     QString filePath_; // empty: the user's own settings of the program
     std::unique_ptr<QSettings> settings_;
+    bool opened_ = false;
     QSettings::Status openStatus_ = QSettings::NoError;
 };
 
@@ -148,35 +156,55 @@ std::unique_ptr<QSettings> QSettingsRegistry::makeSettings() const {
     return std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
 }
 
+QString QSettingsRegistry::fileName() const {
+    if (!filePath_.isEmpty())
+        return filePath_;
+    // Where QSettings keeps the user's native settings of an application on this platform.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + QLatin1String(organisation) + QLatin1Char('/') +
+           QLatin1String(application) + QStringLiteral(".conf");
+}
+
+// Kept aside, not overwritten: the next save starts a good file beside it.
+bool setAsideDamaged(const QString& damaged) {
+    const QString kept = damaged + QStringLiteral(".damaged");
+    QFile::remove(kept);
+    if (QFile::rename(damaged, kept)) {
+        qCWarning(lcRegistry, "Settings file %s is damaged; kept as %s, defaults apply",
+                  qPrintable(damaged), qPrintable(kept));
+        return true;
+    }
+    qCWarning(lcRegistry, "Settings file %s is damaged; defaults apply", qPrintable(damaged));
+    return false;
+}
+
 // One QSettings for the whole run: its status is sticky, and a second one on the same file
-// would be served from Qt's cache and report a damaged file as sound.
-QSettings& QSettingsRegistry::settings() {
-    if (settings_)
-        return *settings_;
+// would be served from Qt's cache and report a damaged file as sound. Null when the file is
+// damaged and could not be set aside.
+QSettings* QSettingsRegistry::settings() {
+    if (opened_)
+        return settings_.get();
+    opened_ = true;
+    // Measured before QSettings, which parses the whole file as it is made, reads it.
+    if (QFileInfo(fileName()).size() > largestSoundFile && !setAsideDamaged(fileName())) {
+        openStatus_ = QSettings::FormatError;
+        return nullptr;
+    }
     settings_ = makeSettings();
     openStatus_ = settings_->status();
     removeAbandonedLock(settings_->fileName());
     if (openStatus_ == QSettings::NoError && holdsStreamedValue(settings_->fileName()))
         openStatus_ = QSettings::FormatError;
     if (openStatus_ == QSettings::FormatError) {
-        // Kept aside, not overwritten: the next save starts a good file beside it.
-        const QString damaged = settings_->fileName();
-        const QString kept = damaged + QStringLiteral(".damaged");
-        QFile::remove(kept);
-        if (QFile::rename(damaged, kept)) {
-            qCWarning(lcRegistry, "Settings file %s is damaged; kept as %s, defaults apply",
-                      qPrintable(damaged), qPrintable(kept));
+        if (setAsideDamaged(settings_->fileName())) {
             settings_ = makeSettings();
             openStatus_ = settings_->status();
-        } else {
-            qCWarning(lcRegistry, "Settings file %s is damaged; defaults apply",
-                      qPrintable(damaged));
         }
     } else if (openStatus_ == QSettings::AccessError) {
         qCWarning(lcRegistry, "Settings file %s cannot be read; defaults apply",
                   qPrintable(settings_->fileName()));
     }
-    return *settings_;
+    return settings_.get();
 }
 
 int QSettingsRegistry::openRoot(int rootSelector) {
@@ -189,11 +217,11 @@ int QSettingsRegistry::openRoot(int rootSelector) {
 int QSettingsRegistry::createKey(const std::string& keyPath) {
     if (!groupOf(keyPath))
         return registryErrBadName;
-    QSettings& s = settings();
-    if (openStatus_ == QSettings::FormatError || !s.isWritable())
+    QSettings* s = settings();
+    if (openStatus_ == QSettings::FormatError || !s->isWritable())
         return registryErrAccess;
     // The file is replaced through a temporary beside it, so the folder must take new files.
-    const QString folder = QFileInfo(s.fileName()).absolutePath();
+    const QString folder = QFileInfo(s->fileName()).absolutePath();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
         return registryErrAccess;
     return registryOk;
@@ -201,25 +229,34 @@ int QSettingsRegistry::createKey(const std::string& keyPath) {
 
 int QSettingsRegistry::writeValue(const std::string& keyPath, const std::string& valueName,
                                   const std::string& text) {
-    const std::optional<QString> key = settingsKey(keyPath, valueName);
-    if (!key)
-        return registryErrBadName;
-    QSettings& s = settings();
+    return writeValues(keyPath, {{valueName, text}});
+}
+
+int QSettingsRegistry::writeValues(const std::string& keyPath, const NamedTexts& values) {
+    std::vector<std::pair<QString, QString>> keyed;
+    for (const auto& [name, text] : values) {
+        const std::optional<QString> key = settingsKey(keyPath, name);
+        if (!key)
+            return registryErrBadName;
+        keyed.emplace_back(*key, QString::fromStdString(text));
+    }
+    QSettings* s = settings();
     if (openStatus_ == QSettings::FormatError)
         return registryErrAccess; // a damaged file that could not be set aside stays as it is
-    s.setValue(*key, QString::fromStdString(text));
-    s.sync();
-    return s.status() == QSettings::NoError ? registryOk : registryErrAccess;
+    for (const auto& [key, text] : keyed)
+        s->setValue(key, text);
+    s->sync(); // one replacement of the file for all of them
+    return s->status() == QSettings::NoError ? registryOk : registryErrAccess;
 }
 
 std::string QSettingsRegistry::readValue(const std::string& keyPath, const std::string& valueName) {
     const std::optional<QString> key = settingsKey(keyPath, valueName);
     if (!key)
         return registryValueAbsent;
-    QSettings& s = settings();
+    const QSettings* s = settings();
     if (openStatus_ != QSettings::NoError)
         return registryValueAbsent;
-    const QVariant value = s.value(*key);
+    const QVariant value = s->value(*key);
     // An unquoted text with commas, edited by hand, reads back as a list.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QStringLiteral(", ")).toStdString();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +26,17 @@ class SettingsRegistry {
     // Stores the text and writes it through.
     virtual int writeValue(const std::string& keyPath, const std::string& valueName,
                            const std::string& text) = 0;
+    // Stores the named texts together and writes them through at once; the first failing
+    // result, or 0. One write per value unless the store does better.
+    using NamedTexts = std::vector<std::pair<std::string, std::string>>;
+    virtual int writeValues(const std::string& keyPath, const NamedTexts& values) {
+        int result = registryOk;
+        for (const auto& [name, text] : values)
+            if (const int rc = writeValue(keyPath, name, text);
+                rc != registryOk && result == registryOk)
+                result = rc;
+        return result;
+    }
     // The stored text, or "ERROR" when the value is absent or cannot be read.
     virtual std::string readValue(const std::string& keyPath, const std::string& valueName) = 0;
 };

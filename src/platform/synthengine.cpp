@@ -327,6 +327,9 @@ bool SynthDevice::start() {
         qputenv("JACK_NO_START_SERVER", "1");
     routeJackLog();
     fluid_settings_t* settings = engine_->fluid_->settings;
+    // Left to itself the PulseAudio driver sets PULSE_PROP_media.role in the environment from
+    // this thread, under every other thread's getenv; RealMidiOut sets it before any thread.
+    fluid_settings_setstr(settings, "audio.pulseaudio.media-role", "");
     fluid_settings_setstr(settings, "audio.jack.id", "Klavorin Synthesiser");
     fluid_settings_setint(settings, "audio.jack.autoconnect", 1);
 

@@ -26,6 +26,8 @@ struct AppState : sound::SoundState {
     int lastInversionOption = 99;
     int lastRangeOption = 99;
     bool exiting = false;
+    bool startedUp = false;          // startUp has shown the main window and saved the settings
+    bool restoreWhenStarted = false; // another copy asked for the window during start-up
 };
 
 } // namespace shell

@@ -11,19 +11,42 @@
 
 namespace shell {
 
-void exitProgram(App& app) {
-    // The one-second wait processes events: a second Exit during it must not start over.
+namespace {
+
+// The first steps of an exit; false when one is already under way.
+bool beginExit(App& app) {
     if (app.state.exiting)
-        return;
+        return false;
     app.state.exiting = true;
+    // A copy started from now on runs: this one no longer answers it.
+    app.platform.instanceGuard->releaseRunningInstance();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app.output.resetAndSend(sound::programChangeStatus, 0, 0);
-    app.output.waitSeconds(1.0);
+    return true;
+}
+
+void finishExit(App& app) {
     sound::closeMidiInput(app.sound);
     if (app.titleLoaded())
         app.frmTitle().hide();
     leaveCurrentWindow(app);
     closeSoundAndEnd(app);
+}
+
+} // namespace
+
+void exitProgram(App& app) {
+    // The one-second wait processes events: a second Exit during it must not start over.
+    if (!beginExit(app))
+        return;
+    app.output.waitSeconds(1.0);
+    finishExit(app);
+}
+
+void exitProgramAtOnce(App& app) {
+    // Also cuts short the wait of an exit under way.
+    beginExit(app);
+    finishExit(app);
 }
 
 void closeSoundAndEnd(App& app) {

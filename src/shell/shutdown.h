@@ -6,6 +6,8 @@ namespace shell {
 class App;
 
 void exitProgram(App& app);
+// As exitProgram, without the one-second wait: for a request to end from outside.
+void exitProgramAtOnce(App& app);
 void closeSoundAndEnd(App& app);
 
 } // namespace shell

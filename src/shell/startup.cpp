@@ -66,7 +66,13 @@ bool startUp(App& app) {
         app.platform.process->end(0);
         return false;
     }
-    app.platform.instanceGuard->becomeRunningInstance(title, [&app] { restoreRunningWindow(app); });
+    app.platform.instanceGuard->becomeRunningInstance(title, [&app] {
+        // Held until start-up ends: the main window must not come up over the splash.
+        if (app.state.startedUp)
+            restoreRunningWindow(app);
+        else
+            app.state.restoreWhenStarted = true;
+    });
 
     app.frmSplash();
     // Windows without an icon of their own, message boxes and the help window, show the program's.
@@ -76,6 +82,9 @@ bool startUp(App& app) {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     sound::saveSoundSettings(app.sound, app.frmSetup());
+    app.state.startedUp = true;
+    if (app.state.restoreWhenStarted)
+        restoreRunningWindow(app);
     return true;
 }
 

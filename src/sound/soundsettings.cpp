@@ -70,9 +70,10 @@ void saveSoundSettings(SoundContext& sound, FrmSetup& setup) {
         sound.messages.showMessage(1011);
     if (registry.createKey(settingsKeyPath) != platform::registryOk)
         sound.messages.showMessage(1012);
-    registry.writeValue(settingsKeyPath, "midiout", settings.midiOut);
-    registry.writeValue(settingsKeyPath, "midiin", settings.midiIn);
-    registry.writeValue(settingsKeyPath, "instrument", std::to_string(settings.instrument));
+    // One write of the store for all three.
+    registry.writeValues(settingsKeyPath, {{"midiout", settings.midiOut},
+                                           {"midiin", settings.midiIn},
+                                           {"instrument", std::to_string(settings.instrument)}});
 
     sound.state.inputErrorShown = 0;
 }

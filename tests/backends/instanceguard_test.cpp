@@ -1,5 +1,5 @@
-// The real instance guard: its socket lives in the user's runtime folder, a socket left by a
-// crashed run does not stop the next one, and releasing the guard leaves nothing behind.
+// The real instance guard: its socket and lock live in the user's runtime folder, a socket left
+// by a crashed run does not stop the next one, and releasing the guard leaves nothing behind.
 #include "platform/realbackends.h"
 
 #include <QCoreApplication>
@@ -19,6 +19,11 @@ namespace {
 
 // The guard's sockets in `folder`.
 QStringList guardSockets(const QString& folder) {
+    return QDir(folder).entryList({"klavorin-*"}, QDir::System);
+}
+
+// Everything of the guard's in `folder`: sockets and lock files.
+QStringList guardFiles(const QString& folder) {
     return QDir(folder).entryList({"klavorin-*"}, QDir::System | QDir::Files);
 }
 
@@ -71,7 +76,7 @@ TEST(InstanceGuard, TakesOverAStaleSocketAndLeavesNoneWhenReleased) {
         const QStringList sockets = guardSockets(runtime.folder.path());
         ASSERT_EQ(sockets.size(), 1) << "the socket is in the runtime folder";
         guard->releaseRunningInstance();
-        EXPECT_TRUE(guardSockets(runtime.folder.path()).isEmpty());
+        EXPECT_TRUE(guardFiles(runtime.folder.path()).isEmpty());
 
         // As if that run had been killed: the file stays, nobody listens.
         ASSERT_TRUE(makeStaleSocket(runtime.folder.filePath(sockets[0])));
@@ -86,6 +91,47 @@ TEST(InstanceGuard, TakesOverAStaleSocketAndLeavesNoneWhenReleased) {
     EXPECT_TRUE(activateFromElsewhere(*third, title)) << "the new run took the socket over";
     EXPECT_EQ(restored, 1);
     next->releaseRunningInstance();
-    EXPECT_TRUE(guardSockets(runtime.folder.path()).isEmpty());
-    EXPECT_FALSE(third->activateRunningInstance(title));
+    EXPECT_TRUE(guardFiles(runtime.folder.path()).isEmpty());
+    EXPECT_FALSE(third->activateRunningInstance(title)) << "released: the next start runs";
+}
+
+// A copy that lost the race for the guard neither listens nor, as it ends, removes the socket
+// of the one that runs.
+TEST(InstanceGuard, ALosingCopyLeavesTheRunningOnesSocketAlone) {
+    RuntimeFolder runtime;
+    const std::string title = "Klavorin guard test";
+    auto running = platform::makeLocalSocketGuard();
+    ASSERT_FALSE(running->activateRunningInstance(title));
+    int restored = 0;
+    running->becomeRunningInstance(title, [&restored] { ++restored; });
+
+    auto losing = platform::makeLocalSocketGuard();
+    losing->becomeRunningInstance(title, [] { ADD_FAILURE() << "the losing copy answered"; });
+    losing->releaseRunningInstance();
+    losing.reset();
+    ASSERT_EQ(guardSockets(runtime.folder.path()).size(), 1);
+
+    auto asking = platform::makeLocalSocketGuard();
+    EXPECT_TRUE(activateFromElsewhere(*asking, title));
+    EXPECT_EQ(restored, 1);
+}
+
+// Where no lock file can be made the guard works as a socket alone: the copy runs and answers.
+TEST(InstanceGuard, WithoutALockFileTheCopyRunsAndAnswers) {
+    RuntimeFolder runtime;
+    const std::string title = "Klavorin guard test";
+    auto first = platform::makeLocalSocketGuard();
+    first->becomeRunningInstance(title, {});
+    const QStringList sockets = guardSockets(runtime.folder.path());
+    ASSERT_EQ(sockets.size(), 1);
+    first->releaseRunningInstance();
+    ASSERT_TRUE(QDir(runtime.folder.path()).mkdir(sockets[0] + ".lock"));
+
+    auto running = platform::makeLocalSocketGuard();
+    EXPECT_FALSE(running->activateRunningInstance(title));
+    int restored = 0;
+    running->becomeRunningInstance(title, [&restored] { ++restored; });
+    auto asking = platform::makeLocalSocketGuard();
+    EXPECT_TRUE(activateFromElsewhere(*asking, title));
+    EXPECT_EQ(restored, 1);
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -70,8 +71,11 @@ TEST_F(SettingsRegistryTest, BadRootsAndNamesAreRefused) {
         EXPECT_EQ(registry->writeValue(bad, "midiout", "x"), registryErrBadName) << bad;
         EXPECT_EQ(registry->readValue(bad, "midiout"), "ERROR") << bad;
     }
-    for (const char* bad : {"", "a/b", "a\\b"})
+    for (const char* bad : {"", "a/b", "a\\b"}) {
         EXPECT_EQ(registry->writeValue(key, bad, "x"), registryErrBadName) << bad;
+        // Together with good names: none of them is written.
+        EXPECT_EQ(registry->writeValues(key, {{"midiout", "x"}, {bad, "y"}}), registryErrBadName);
+    }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path())));
 }
 
@@ -127,6 +131,38 @@ TEST_F(SettingsRegistryTest, DamagedFileReadsAsAbsentAndIsKeptAsideAtTheFirstAcc
     QFile kept(QString::fromStdString(file) + ".damaged");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);
+}
+
+// Tens of megabytes would hold up the window at every read and save; a file far larger than
+// any the program writes is set aside before it is read, both as a named file and as the
+// user's own settings.
+TEST_F(SettingsRegistryTest, AFileFarLargerThanAnyTheProgramWritesIsKeptAsideUnread) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
+    const QString native =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Zentrova Inc.", "Klavorin")
+            .fileName();
+    QByteArray large = "[SOFTWARE]\nZentrova%20Inc.\\Klavorin\\midiout=Port B\n[Other]\n";
+    for (int i = 0; large.size() < 2 * 1024 * 1024; ++i)
+        large += "value" + QByteArray::number(i) + "=" + QByteArray(60, 'x') + "\n";
+
+    for (const std::string& file : {path(), std::string()}) {
+        const QString onDisk = file.empty() ? native : QString::fromStdString(file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(onDisk).absolutePath()));
+        QFile f(onDisk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(large);
+        f.close();
+
+        auto registry = makeSettingsRegistry(file);
+        EXPECT_EQ(registry->readValue(key, "midiout"), "ERROR") << file;
+        EXPECT_EQ(QFileInfo(onDisk + ".damaged").size(), large.size()) << file;
+        EXPECT_EQ(registry->writeValues(key, {{"midiout", "Port A"}, {"instrument", "19"}}),
+                  registryOk);
+        EXPECT_EQ(registry->readValue(key, "instrument"), "19");
+        EXPECT_LT(QFileInfo(onDisk).size(), 1024) << file;
+    }
+    qputenv("XDG_CONFIG_HOME", saved);
 }
 
 // Qt decodes "@Variant(...)" with QDataStream, and a damaged one can ask for gigabytes.

@@ -211,6 +211,18 @@ TEST_F(SynthEngineTest, MalformedMessagesAreRefusedAndSoundNothing) {
     EXPECT_LT(peakDb(render(*engine, 4800)), -100.0);
 }
 
+// Other threads read the environment while the synthesiser starts on a thread of its own: a
+// setenv there can pull the environment from under a getenv elsewhere.
+TEST_F(SynthEngineTest, StartingTheAudioOutputLeavesTheEnvironmentAlone) {
+    const QByteArray saved = qgetenv("PULSE_PROP_media.role");
+    qunsetenv("PULSE_PROP_media.role");
+    platform::SynthDevice device(std::move(engine));
+    device.start(); // every audio output is tried until one starts, PulseAudio's among them
+    EXPECT_FALSE(qEnvironmentVariableIsSet("PULSE_PROP_media.role")) << device.driverName();
+    if (!saved.isNull())
+        qputenv("PULSE_PROP_media.role", saved);
+}
+
 TEST(SynthEngineFiles, MissingOrDamagedSoundFontGivesNoEngine) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -7,6 +7,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 QProcessEnvironment environmentFor(const QTemporaryDir& home) {
@@ -30,18 +33,21 @@ bool waitForLogLine(const QString& path, const QByteArray& line, int timeoutMs) 
     return false;
 }
 
+// Starts the program in `home` with a fresh log and waits until the log holds `line`.
+bool startUntilLogged(QProcess& process, const QTemporaryDir& home, const QByteArray& line) {
+    const QString log = home.filePath("kvlog.txt");
+    QFile(log).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    process.setProcessEnvironment(environmentFor(home));
+    process.start(KLAVORIN_EXE, {});
+    return process.waitForStarted(10000) && waitForLogLine(log, line, 30000);
+}
+
 } // namespace
 
 TEST(SingleInstance, SecondProcessEndsAtOnceAndTheFirstRunsOn) {
     QTemporaryDir home;
-    const QString log = home.filePath("kvlog.txt");
-    QFile(log).open(QIODevice::WriteOnly);
-
     QProcess first;
-    first.setProcessEnvironment(environmentFor(home));
-    first.start(KLAVORIN_EXE, {});
-    ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(waitForLogLine(log, "fonts.", 30000)) << "first instance did not start";
+    ASSERT_TRUE(startUntilLogged(first, home, "fonts.")) << "first instance did not start";
     QThread::msleep(500); // it listens right after measuring the display
 
     QProcess second;
@@ -59,13 +65,7 @@ TEST(SingleInstance, SecondProcessEndsAtOnceAndTheFirstRunsOn) {
 // A run killed outright leaves its socket; the next start still becomes the one instance.
 TEST(SingleInstance, AKilledRunDoesNotStopTheNextStart) {
     QTemporaryDir home;
-    const QString log = home.filePath("kvlog.txt");
-    auto start = [&](QProcess& process) {
-        QFile(log).open(QIODevice::WriteOnly | QIODevice::Truncate);
-        process.setProcessEnvironment(environmentFor(home));
-        process.start(KLAVORIN_EXE, {});
-        return process.waitForStarted(10000) && waitForLogLine(log, "fonts.", 30000);
-    };
+    auto start = [&](QProcess& process) { return startUntilLogged(process, home, "fonts."); };
     auto sockets = [&] { return QDir(home.path()).entryList({"klavorin-*"}, QDir::System); };
 
     QProcess killed;
@@ -90,6 +90,57 @@ TEST(SingleInstance, AKilledRunDoesNotStopTheNextStart) {
 
     next.kill();
     next.waitForFinished(10000);
+}
+
+// Pairs started at the same moment: in each, one copy hands over and ends, the other runs on.
+// Ended by SIGTERM, it leaves nothing in the runtime folder for the next pair.
+TEST(SingleInstance, OfTwoStartsAtOnceExactlyOneRuns) {
+    QTemporaryDir home;
+    const QStringList guardFiles{"klavorin-*"};
+    for (int pair = 0; pair < 5; ++pair) {
+        QProcess copies[2];
+        for (QProcess& copy : copies) {
+            copy.setProcessEnvironment(environmentFor(home));
+            copy.start(KLAVORIN_EXE, {});
+        }
+        for (QProcess& copy : copies)
+            ASSERT_TRUE(copy.waitForStarted(10000));
+        int ended = -1;
+        for (int waited = 0; ended < 0 && waited < 30000; waited += 50)
+            for (int i = 0; i < 2 && ended < 0; ++i)
+                if (copies[i].waitForFinished(25))
+                    ended = i;
+        ASSERT_GE(ended, 0) << "pair " << pair << ": both copies run";
+        QProcess& running = copies[1 - ended];
+        EXPECT_EQ(copies[ended].exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copies[ended].exitCode(), 0);
+        EXPECT_FALSE(running.waitForFinished(1000)) << "pair " << pair << ": both copies ended";
+
+        running.terminate();
+        ASSERT_TRUE(running.waitForFinished(20000));
+        EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(running.exitCode(), 0);
+        EXPECT_TRUE(QDir(home.path()).entryList(guardFiles, QDir::System | QDir::Files).isEmpty())
+            << "pair " << pair;
+    }
+}
+
+// A start with no opening.mid in the program folder runs on (its message up) until a signal
+// ends it the way Exit does: at once, exit status 0, nothing left in the runtime folder.
+TEST(Signals, EndTheProgramAsExitDoesAndLeaveNothingBehind) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        QTemporaryDir home;
+        QProcess run;
+        ASSERT_TRUE(startUntilLogged(run, home, "Attempting to play opening theme")) << signal;
+        EXPECT_FALSE(run.waitForFinished(500)) << signal << ": the start did not run on";
+        ASSERT_EQ(::kill(static_cast<pid_t>(run.processId()), signal), 0);
+        ASSERT_TRUE(run.waitForFinished(20000)) << signal;
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(run.exitCode(), 0) << signal;
+        EXPECT_TRUE(
+            QDir(home.path()).entryList({"klavorin-*"}, QDir::System | QDir::Files).isEmpty())
+            << signal;
+    }
 }
 
 // On a machine without sound the terminal gets one line naming each audio output tried and

@@ -1,5 +1,5 @@
-// SIGKILL while the settings are being saved: the file that is left reads back whole, each value
-// as it was before the save or after it, and the next run saves again.
+// SIGKILL while the settings are being saved: the file that is left reads back whole, its three
+// values all of one save, and the next run saves again.
 #include "support/settingsrounds.h"
 
 #include "platform/realbackends.h"
@@ -45,14 +45,9 @@ TEST(SettingsKill, AKillDuringASaveLeavesTheOldOrTheNewValues) {
         const int in = generationOf(registry->readValue(key, "midiin"), "In");
         const std::string instrument = registry->readValue(key, "instrument");
         ASSERT_GE(out, lastGeneration) << "round " << round;
-        // Values are saved one after the other: midiin is of this save or the one before, and
-        // absent only while the first save is under way.
-        const bool first = round == 0 && out == 1 && in == -1;
-        EXPECT_TRUE(in == out || in == out - 1 || first) << out << " " << in;
-        EXPECT_TRUE(instrument == std::to_string(in % 128) ||
-                    instrument == std::to_string((in - 1) % 128) ||
-                    (round == 0 && out == 1 && instrument == platform::registryValueAbsent))
-            << instrument;
+        // The three values are saved in one write: all of them are of the same save.
+        EXPECT_EQ(in, out);
+        EXPECT_EQ(instrument, std::to_string(out % 128));
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".damaged")));
         lastGeneration = out;
 

@@ -23,9 +23,9 @@ inline void saveRound(platform::SettingsRegistry& registry, int generation) {
     const char* const key = sound::settingsKeyPath;
     registry.openRoot(0);
     registry.createKey(key);
-    registry.writeValue(key, "midiout", "Port " + std::to_string(generation));
-    registry.writeValue(key, "midiin", "In " + std::to_string(generation));
-    registry.writeValue(key, "instrument", std::to_string(generation % 128));
+    registry.writeValues(key, {{"midiout", "Port " + std::to_string(generation)},
+                               {"midiin", "In " + std::to_string(generation)},
+                               {"instrument", std::to_string(generation % 128)}});
 }
 
 } // namespace testing_support

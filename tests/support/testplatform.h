@@ -103,7 +103,12 @@ class FakeInstanceGuard final : public platform::InstanceGuard {
     bool activateRunningInstance(const std::string& title) override;
     void becomeRunningInstance(const std::string& title, std::function<void()> cb) override;
     bool released = false;
-    void releaseRunningInstance() override { released = true; }
+    std::function<void()> onRelease; // called at each release, when set
+    void releaseRunningInstance() override {
+        released = true;
+        if (onRelease)
+            onRelease();
+    }
 };
 
 class RecordingProcess final : public platform::Process {

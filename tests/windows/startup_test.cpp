@@ -154,6 +154,9 @@ TEST_F(StartUpTest, ExitResetsSelectsPianoWaitsOneSecondThenCloses) {
     ASSERT_TRUE(shell::startUp(*app));
     test.midiOut->clear();
     const double start = test.clock->now;
+    // A copy started during the wait must run, not hand over to this one.
+    std::vector<double> releases;
+    test.instanceGuard->onRelease = [&] { releases.push_back(test.clock->now); };
     app->frmTitle().mnu_exit_Click();
 
     const auto& e = test.midiOut->events;
@@ -169,6 +172,43 @@ TEST_F(StartUpTest, ExitResetsSelectsPianoWaitsOneSecondThenCloses) {
     EXPECT_TRUE(test.process->ended);
     EXPECT_EQ(test.process->exitCode, 0);
     EXPECT_TRUE(test.instanceGuard->released) << "the guard's socket would stay behind";
+    ASSERT_FALSE(releases.empty());
+    EXPECT_DOUBLE_EQ(releases.front(), start) << "released before the one-second wait";
+}
+
+TEST_F(StartUpTest, EndingAtOnceDoesAllOfExitButTheWait) {
+    makeApp();
+    ASSERT_TRUE(shell::startUp(*app));
+    test.midiOut->clear();
+    const double start = test.clock->now;
+    shell::exitProgramAtOnce(*app);
+
+    const auto& e = test.midiOut->events;
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].kind, Event::Reset);
+    EXPECT_EQ(e[1].packed, sound::programChangeMessage(0));
+    EXPECT_EQ(e[2].kind, Event::Close);
+    EXPECT_DOUBLE_EQ(e[2].time, start);
+    EXPECT_FALSE(app->frmTitle().isVisible());
+    EXPECT_TRUE(test.instanceGuard->released);
+    EXPECT_TRUE(test.process->ended);
+    EXPECT_EQ(test.process->exitCode, 0);
+}
+
+// Asked during the splash, the window comes up once start-up is done, not over the splash.
+TEST_F(StartUpTest, ARestoreAskedDuringTheSplashWaitsForTheEndOfStartUp) {
+    makeApp();
+    bool titleShownDuringSplash = false;
+    test.sequencer->onCommand = [&](const std::string& command) {
+        if (command != "status sq position" || !test.instanceGuard->onActivate)
+            return;
+        test.instanceGuard->onActivate();
+        titleShownDuringSplash = titleShownDuringSplash || app->frmTitle().isVisible();
+    };
+    ASSERT_TRUE(shell::startUp(*app));
+    EXPECT_FALSE(titleShownDuringSplash);
+    EXPECT_TRUE(app->frmTitle().isVisible());
+    EXPECT_FALSE(app->frmTitle().isMinimized());
 }
 
 TEST_F(StartUpTest, ClosingTheMainWindowExitsOnceEvenWhenAskedTwice) {
