@@ -13,6 +13,7 @@ packages=(
     librsvg2-bin desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-dev
     procps util-linux
+    qt6-base-private-dev # the tests switch Qt's accessibility on as a screen reader does
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "lessons/midikeytarget.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
+#include "lessons/spokenchange.h"
 #include "lessons/staffdisplay.h"
 #include "lessons/staffpictures.h"
 
@@ -178,9 +179,13 @@ void FrmNoteTutor::Form_Load() {
     showClef(); // as clefSetting holds it, also when the window is loaded again
 }
 
-void FrmNoteTutor::render(const NoteTutorQuiz::Step& step) {
-    if (step.verdict)
+void FrmNoteTutor::render(const NoteTutorQuiz::Step& step, int playedKey) {
+    SpokenChange spoken(this);
+    spoken.addKey(playedKey);
+    if (step.verdict) {
         showVerdict(lblMessage, *step.verdict);
+        spoken.add(QString::fromStdString(step.verdict->text));
+    }
     if (step.releaseKey)
         Panel3D3->releaseHighlightedKey();
     if (step.orvin)
@@ -198,10 +203,14 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step) {
         app_.output.noteOn(*step.sound + music::firstTableNote);
     if (step.played && step.sound)
         recordFile_.append(*step.sound + music::firstTableNote);
-    if (step.draw)
+    if (step.draw) {
         staff->drawNote(step.draw->key, step.draw->showName, step.draw->inPlace);
+        if (step.draw->showName && quiz_.guessNote())
+            spoken.addKey(step.draw->key); // the question's note, once its name is shown
+    }
     if (step.highlight)
         Panel3D3->highlightKey(*step.highlight);
+    spoken.speak();
     if (step.askNewNote)
         New_Note_Button_MouseDown(0, 0, 0, 0);
 }
@@ -284,7 +293,7 @@ void FrmNoteTutor::help_button_MouseUp(int, int, int, int) {
 }
 
 void FrmNoteTutor::PanelWhite_MouseDown(int index, int, int, int, int) {
-    render(quiz_.pressKey(index));
+    render(quiz_.pressKey(index), index);
 }
 
 void FrmNoteTutor::PanelWhite_MouseUp(int, int, int, int, int) {

@@ -96,8 +96,9 @@ class FrmNoteTutor : public LessonWindow {
   private:
     void createControls();
     void connectControls();
-    // Shows and plays what a step of the quiz says.
-    void render(const NoteTutorQuiz::Step& step);
+    // Shows and plays what a step of the quiz says; a screen reader hears the key played
+    // (`playedKey`, -1 for none), the verdict and a name the staff shows.
+    void render(const NoteTutorQuiz::Step& step, int playedKey = -1);
     void showClef();
     // The guess-timer window's setting, when it is loaded.
     void readGuessTimer();

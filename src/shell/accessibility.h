@@ -1,10 +1,22 @@
-// What screen readers are told beyond Qt's own: pictures are graphics, and a label that a
-// caption names (the caption's buddy) is spoken with that caption ("Number of Guesses: 3").
+// What screen readers are told beyond Qt's own: pictures are graphics, a label that a caption
+// names (the caption's buddy) is spoken with that caption ("Number of Guesses: 3"), the main
+// menu's lesson names are buttons, and announcements speak a change without moving the focus.
 #pragma once
+
+class QString;
+class QWidget;
 
 namespace shell {
 
 // Installs the accessibility factory once per process.
 void installAccessibility();
+
+// Has a screen reader speak `text` once, now, wherever the focus is: a notification object of
+// `window` (made on first use, one pixel and transparent) takes the text and is shown again.
+// Empty texts say nothing.
+void announce(QWidget* window, const QString& text);
+
+// The last text announced in `window`; empty when nothing was.
+QString lastAnnouncement(const QWidget* window);
 
 } // namespace shell
