@@ -1,6 +1,7 @@
 """Drives the program through AT-SPI and xdotool while Orca runs, and checks Orca's speech.
 
-Started by tools/screenreader.sh with the path of Orca's debug log."""
+Started by tools/screenreader.sh: "drive STEPS" while Orca runs, then "check LOG STEPS"."""
+import json
 import re
 import subprocess
 import sys
@@ -8,19 +9,60 @@ import time
 
 import pyatspi
 
-LOG = sys.argv[1]
 failures = []
 
 
-def speech_offset():
-    with open(LOG, encoding="utf-8", errors="replace") as log:
-        return len(log.read())
+# Orca writes its log through a buffer: the steps are timed as they run, and their speech is
+# read from the whole log once Orca has ended.
+steps = []
 
 
-def spoken_since(offset):
-    with open(LOG, encoding="utf-8", errors="replace") as log:
-        text = log.read()[offset:]
-    return re.findall(r"SPEECH OUTPUT: '(.*)'\s*(?:\{.*)?$", text, re.M)
+def seconds_of_day(t):
+    local = time.localtime(t)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (t % 1)
+
+
+def begin(title):
+    steps.append({"title": title, "start": seconds_of_day(time.time()), "expect": [],
+                  "unspoken": []})
+
+
+def expect(text, what):
+    steps[-1]["expect"].append([text, what])
+
+
+def expect_none(pattern, what):
+    steps[-1]["unspoken"].append([pattern, what])
+
+
+def check(log_path, steps_path):
+    with open(steps_path, encoding="utf-8") as f:
+        recorded = json.load(f)
+    spoken = []
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            m = re.match(r"(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:\{.*)?$", line)
+            if m:
+                at = int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
+                spoken.append((at, m.group(4)))
+    failed = list(recorded["failures"])
+    marks = recorded["steps"]
+    for i, step in enumerate(marks):
+        end = marks[i + 1]["start"] if i + 1 < len(marks) else float("inf")
+        lines = [text for at, text in spoken if step["start"] <= at < end]
+        print("--- " + step["title"])
+        for line in lines:
+            print("    " + line)
+        for text, what in step["expect"]:
+            if not any(text in line for line in lines):
+                failed.append("%s: no line with %r" % (what, text))
+        for pattern, what in step["unspoken"]:
+            failed.extend("%s: %r was spoken" % (what, line) for line in lines
+                          if re.search(pattern, line))
+    for failure in failed:
+        print("FAILED: " + failure)
+    print("screen reader: ok" if not failed else "screen reader: %d checks failed" % len(failed))
+    return 1 if failed else 0
 
 
 def wait_for(what, timeout=20.0, step=0.2):
@@ -89,17 +131,6 @@ def tab_to(window, name):
     return target is not None and focused(target)
 
 
-def expect(lines, text, what):
-    if not any(text in line for line in lines):
-        failures.append("%s: no line with %r" % (what, text))
-
-
-def expect_none(lines, pattern, what):
-    for line in lines:
-        if re.search(pattern, line):
-            failures.append("%s: %r was spoken" % (what, line))
-
-
 def press_key_named(window, name):
     target = control(window, name, pyatspi.ROLE_PUSH_BUTTON)
     if target is None:
@@ -121,12 +152,6 @@ def focus(window, name, role=None):
     time.sleep(0.5)
 
 
-def show(title, lines):
-    print("--- %s" % title)
-    for line in lines:
-        print("    " + line)
-
-
 def dismiss_messages():
     """Closes the message boxes of a machine without sound or MIDI devices."""
     for _ in range(5):
@@ -145,17 +170,17 @@ def open_from_main_menu(lesson, title):
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                     "Klavorin for Windows", "windowactivate"], check=False)
     time.sleep(1)
+    begin("main menu: Tab to %s, Return" % lesson)
     if not tab_to(menu, lesson):
         failures.append("Tab does not reach %r on the main menu" % lesson)
-    mark = speech_offset()
+    expect(lesson + " push button", "main menu")
     key("Return")
     window = wait_for(lambda: frame(title))
     time.sleep(1)
     dismiss_messages()
     if window is None:
         failures.append("Return did not open %s" % lesson)
-    time.sleep(2)
-    show("main menu: Tab to %s, Return" % lesson, spoken_since(mark))
+    time.sleep(1)
     return window
 
 
@@ -165,34 +190,28 @@ def name_that_note():
         return
     focus(window, "Piano keyboard")
     # Z moves the letter keys an octave down: A plays C 3, below the range.
-    mark = speech_offset()
+    begin("Name That Note: Z, then A plays C 3 (a wrong key)")
     key("z", "a")
     time.sleep(1)
-    lines = spoken_since(mark)
-    show("Name That Note: a wrong key (C 3)", lines)
-    expect(lines, "C 3. That is not the correct key, you pressed 'C'", "wrong guess")
-    expect(lines, "Number of Guesses for this Note: 1", "wrong guess")
+    expect("C 3. That is not the correct key, you pressed 'C'. Number of Guesses for this Note: 1",
+           "wrong guess")
     key("x")
 
-    mark = speech_offset()
+    begin("Name That Note: Ctrl+R shows the answer")
     key("ctrl+r")
-    lines = spoken_since(mark)
-    show("Name That Note: Ctrl+R shows the answer", lines)
     answer = find(window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
                   and o.name.endswith(", pressed"))
     if answer is None:
         failures.append("the answer key is not pressed after Ctrl+R")
         return
     name = answer.name[:-len(", pressed")]
-    expect(lines, name, "shown answer")
+    expect("notification " + name + ". Number of Guesses for this Note: 0", "shown answer")
 
-    mark = speech_offset()
+    begin("Name That Note: the right key (%s), pressed by its action" % name)
     press_key_named(window, answer.name)
     time.sleep(1.5)
-    lines = spoken_since(mark)
-    show("Name That Note: the right key (%s)" % name, lines)
-    expect(lines, "Correct, press the Note Button or Middle C for a new note!", "right guess")
-    expect(lines, "Number of Notes Guessed: 1", "right guess")
+    expect(name + ". Correct, press the Note Button or Middle C for a new note!", "right guess")
+    expect("Number of Notes Guessed: 1", "right guess")
     key("alt+F4")
 
 
@@ -202,43 +221,68 @@ def note_tutor():
         return
     focus(window, "Guess Note", pyatspi.ROLE_RADIO_BUTTON)
     key("space")
-    mark = speech_offset()
+    begin("Note Tutor: Guess Note, New Note")
     focus(window, "New Note", pyatspi.ROLE_PUSH_BUTTON)
     key("space")
-    focus(window, "Piano keyboard")
     time.sleep(1)
-    lines = spoken_since(mark)
-    show("Note Tutor: Guess Note, New Note", lines)
     staff = find(window, lambda o: o.name == "question" and showing(o))
     if staff is None:
         failures.append("the staff's note is not a question")
-    expect_none(lines, r"\b[A-G]( sharp| flat)? [2-6]\b", "new note")
+    expect_none(r"^notification|\b[A-G]( sharp| flat)? [2-6]\.?$", "new note")
 
-    mark = speech_offset()
+    begin("Note Tutor: Hear and See")
     focus(window, "Hear and See", pyatspi.ROLE_PUSH_BUTTON)
     key("space")
-    lines = spoken_since(mark)
-    show("Note Tutor: Hear and See", lines)
+    time.sleep(1)
     staff = find(window, lambda o: o.getRole() != pyatspi.ROLE_PUSH_BUTTON
                  and re.fullmatch(r"[A-G]( sharp| flat)? [2-6]", o.name or ""))
     if staff is None:
         failures.append("the staff's note has no name after Hear and See")
         return
-    expect(lines, staff.name, "Hear and See")
+    expect("notification " + staff.name, "Hear and See")
 
-    mark = speech_offset()
-    press_key_named(window, staff.name)
-    lines = spoken_since(mark)
-    show("Note Tutor: the right key (%s)" % staff.name, lines)
-    expect(lines, "Correct, press the Note Button or Middle C for a new note!", "right key")
+    begin("Note Tutor: the right key (%s), pressed by its action" % staff.name)
+    target = find(window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                  and o.name.split(",")[0] == staff.name)
+    press_key_named(window, target.name if target else staff.name)
+    expect(staff.name + ". Correct, press the Note Button or Middle C for a new note!",
+           "right key")
+    key("alt+F4")
 
 
+def chord_encyclopedia():
+    window = open_from_main_menu("Chord Encylopedia", ": Chord Encyclopedia")
+    if window is None:
+        return
+    begin("Chord Encyclopedia: Tab through the controls")
+    for _ in range(4):
+        key("Tab")
+    expect("Key combo box", "key")
+    expect("C", "key value")
+    expect("Major", "chord name value")
+    key("alt+F4")
+
+
+def keyboard_basics():
+    window = open_from_main_menu("Keyboard Basics", ": Keyboard Basics")
+    if window is None:
+        return
+    focus(window, "Black Keys", pyatspi.ROLE_PUSH_BUTTON)
+    begin("Keyboard Basics: Space on Black Keys")
+    key("space")
+    time.sleep(1)
+    expect("notification ", "topic text")
+    key("alt+F4")
+
+
+if len(sys.argv) == 4 and sys.argv[1] == "check":
+    sys.exit(check(sys.argv[2], sys.argv[3]))
 if wait_for(app, timeout=60) is None:
-    print("screen reader: the program did not reach the accessibility bus")
-    sys.exit(1)
-name_that_note()
-note_tutor()
-for failure in failures:
-    print("FAILED: " + failure)
-print("screen reader: ok" if not failures else "screen reader: %d checks failed" % len(failures))
-sys.exit(1 if failures else 0)
+    failures.append("the program did not reach the accessibility bus")
+else:
+    name_that_note()
+    note_tutor()
+    chord_encyclopedia()
+    keyboard_basics()
+with open(sys.argv[2], "w", encoding="utf-8") as f:
+    json.dump({"steps": steps, "failures": failures}, f)

@@ -47,10 +47,12 @@ dbus-run-session -- bash -c '
     sleep 2
     "$PROGRAM" >"$WORK/program.log" 2>&1 &
     program_pid=$!
-    /usr/bin/python3 "$0" "$WORK/orca.log"
-    rc=$?
-    kill "$program_pid" "$orca_pid" 2>/dev/null
-    wait "$program_pid" "$orca_pid" 2>/dev/null
-    exit $rc
+    /usr/bin/python3 "$0" drive "$WORK/steps.json"
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    sleep 1
+    kill "$orca_pid" 2>/dev/null # Orca writes out its log as it ends
+    wait "$orca_pid" 2>/dev/null
+    /usr/bin/python3 "$0" check "$WORK/orca.log" "$WORK/steps.json"
 ' tools/screenreader-drive.py || status=$?
 exit $status

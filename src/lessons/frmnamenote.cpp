@@ -202,6 +202,7 @@ void FrmNameNote::createScore() {
         scores[i] = new QLabel(tile);
         scores[i]->setObjectName(QString::fromLatin1(scoreNames[i]));
         makeAnswerBox(scores[i]);
+        scores[i]->setFocusPolicy(Qt::TabFocus); // a reader reaches the score with Tab
         caption->setBuddy(scores[i]);
     }
     lblNumGuesses = scores[0];

@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
 
 namespace shell {
 
@@ -138,7 +140,19 @@ Announcer* announcerOf(const QWidget* window) {
                   : nullptr;
 }
 
+// A plain widget that is a window of its own (the help window, the guess timer) is a window
+// or a dialog to a reader, not a filler.
+bool isPlainWindow(const QWidget* widget) {
+    const Qt::WindowType type = widget->windowType();
+    return (type == Qt::Window || type == Qt::Dialog) && !qobject_cast<const QMainWindow*>(widget) &&
+           !qobject_cast<const QDialog*>(widget);
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (auto* widget = qobject_cast<QWidget*>(object); widget && isPlainWindow(widget))
+        return new QAccessibleWidget(widget, widget->windowType() == Qt::Dialog
+                                                 ? QAccessible::Dialog
+                                                 : QAccessible::Window);
     if (auto* announcer = dynamic_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
     if (auto* menuLabel = qobject_cast<MenuLabel*>(object))

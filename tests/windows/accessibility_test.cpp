@@ -4,6 +4,7 @@
 #include "support/lessontestbase.h"
 
 #include "lessons/frmchord.h"
+#include "lessons/frmguess.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/pianokeyboard.h"
@@ -15,6 +16,8 @@
 #include "shell/picturebox.h"
 
 #include "sound/frmsetup.h"
+
+#include "platform/helpwindow.h"
 
 #include "music/chords.h"
 
@@ -305,4 +308,17 @@ TEST_F(Accessibility, MainMenuLessonsAreButtonsAndTheirShadowsAreNotThere) {
         face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     EXPECT_TRUE(accessible(t.Label5[0])->state().invisible);
     EXPECT_FALSE(face->state().invisible);
+}
+
+TEST_F(Accessibility, HelpAndGuessTimerAreWindowsAndScoresTakeTheTabFocus) {
+    makeLessonApp(false);
+    platform::HelpWindow help;
+    EXPECT_EQ(accessible(&help)->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(app->lessonWindow(shell::guessTimerCode))->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(&app->frmTitle())->role(), QAccessible::Window);
+
+    auto* w = qobject_cast<lessons::FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
+    ASSERT_NE(w, nullptr);
+    for (QLabel* score : {w->lblNumGuesses, w->lblNotesGuessed, w->lblAveGuesses})
+        EXPECT_TRUE(score->focusPolicy() & Qt::TabFocus) << score->objectName().toStdString();
 }
