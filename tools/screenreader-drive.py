@@ -272,6 +272,13 @@ def keyboard_basics():
     key("space")
     time.sleep(1)
     expect("notification ", "topic text")
+
+    key("ctrl+Tab")
+    begin("Keyboard Basics: the Key Signatures list, Down")
+    focus(window, "Key signatures")
+    key("Down")
+    time.sleep(3)
+    expect("Major/", "key-signature row")
     key("alt+F4")
 
 

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -186,6 +187,27 @@ void announce(QWidget* window, const QString& text) {
     if (!announcer)
         announcer = new Announcer(top);
     announcer->say(text);
+}
+
+void speakCurrentValue(QComboBox* box) {
+    // A reader speaks a changed description of the focused control: the value is given afresh
+    // when the focus comes, and whenever it changes.
+    class FocusValue : public QObject {
+      public:
+        explicit FocusValue(QComboBox* box) : QObject(box) { box->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::FocusIn) {
+                auto* box = static_cast<QComboBox*>(watched);
+                box->setAccessibleDescription(QString());
+                box->setAccessibleDescription(box->currentText());
+            }
+            return false;
+        }
+    };
+    new FocusValue(box);
+    box->setAccessibleDescription(box->currentText());
+    QObject::connect(box, &QComboBox::currentTextChanged, box,
+                     [box](const QString& text) { box->setAccessibleDescription(text); });
 }
 
 QString lastAnnouncement(const QWidget* window) {

@@ -3,6 +3,7 @@
 // menu's lesson names are buttons, and announcements speak a change without moving the focus.
 #pragma once
 
+class QComboBox;
 class QString;
 class QWidget;
 
@@ -15,6 +16,10 @@ void installAccessibility();
 // `window` (made on first use, one pixel and transparent) takes the text and is shown again.
 // Empty texts say nothing.
 void announce(QWidget* window, const QString& text);
+
+// A reader speaks a combo box's value when the focus comes to it and when it changes: the
+// value is also the box's description, set again as the focus comes.
+void speakCurrentValue(QComboBox* box);
 
 // The last text announced in `window`; empty when nothing was.
 QString lastAnnouncement(const QWidget* window);
