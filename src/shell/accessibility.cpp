@@ -145,15 +145,14 @@ Announcer* announcerOf(const QWidget* window) {
 // or a dialog to a reader, not a filler.
 bool isPlainWindow(const QWidget* widget) {
     const Qt::WindowType type = widget->windowType();
-    return (type == Qt::Window || type == Qt::Dialog) && !qobject_cast<const QMainWindow*>(widget) &&
-           !qobject_cast<const QDialog*>(widget);
+    return (type == Qt::Window || type == Qt::Dialog) &&
+           !qobject_cast<const QMainWindow*>(widget) && !qobject_cast<const QDialog*>(widget);
 }
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (auto* widget = qobject_cast<QWidget*>(object); widget && isPlainWindow(widget))
-        return new QAccessibleWidget(widget, widget->windowType() == Qt::Dialog
-                                                 ? QAccessible::Dialog
-                                                 : QAccessible::Window);
+        return new QAccessibleWidget(
+            widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     if (auto* announcer = dynamic_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
     if (auto* menuLabel = qobject_cast<MenuLabel*>(object))
@@ -205,7 +204,7 @@ void speakCurrentValue(QComboBox* box) {
         }
     };
     new FocusValue(box);
-    box->setAccessibleDescription(box->currentText());
+    // Changes made with the box's signals blocked are caught up when the focus comes.
     QObject::connect(box, &QComboBox::currentTextChanged, box,
                      [box](const QString& text) { box->setAccessibleDescription(text); });
 }

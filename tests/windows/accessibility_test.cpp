@@ -5,8 +5,10 @@
 
 #include "lessons/frmchord.h"
 #include "lessons/frmguess.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
+#include "lessons/keyboardbasics.h"
 #include "lessons/pianokeyboard.h"
 #include "lessons/staffdisplay.h"
 
@@ -22,6 +24,7 @@
 #include "music/chords.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -111,11 +114,14 @@ class Announcements {
         return QGuiApplicationPrivate::platformIntegration()->accessibility();
     }
     static void record(QAccessibleEvent* event) {
-        if (event->type() != QAccessible::ObjectShow)
-            return;
         QAccessibleInterface* face = event->accessibleInterface();
-        if (face && face->role() == QAccessible::Notification)
+        if (!face)
+            return;
+        if (event->type() == QAccessible::ObjectShow && face->role() == QAccessible::Notification)
             said_->append(face->text(QAccessible::Name));
+        // A changed description of the focused control is spoken too.
+        if (event->type() == QAccessible::DescriptionChanged)
+            said_->append("description: " + face->text(QAccessible::Description));
     }
     static inline QStringList* said_ = nullptr;
     QStringList list_;
@@ -321,4 +327,25 @@ TEST_F(Accessibility, HelpAndGuessTimerAreWindowsAndScoresTakeTheTabFocus) {
     ASSERT_NE(w, nullptr);
     for (QLabel* score : {w->lblNumGuesses, w->lblNotesGuessed, w->lblAveGuesses})
         EXPECT_TRUE(score->focusPolicy() & Qt::TabFocus) << score->objectName().toStdString();
+}
+
+TEST_F(Accessibility, TopicTextsAreSpokenAndComboBoxesGiveTheirValueAsTheFocusComes) {
+    makeLessonApp(true);
+    music::buildChordTable(app->state.chordTables);
+    openOutput();
+    app->state.musicOn = false;
+    auto& basics = lesson<lessons::FrmKeyboard>(shell::keyboardCode);
+    Announcements spoken;
+    basics.QuestionMark_Click(2);
+    EXPECT_EQ(spoken.take(), lessons::topicText(2));
+
+    auto& chord = lesson<lessons::FrmChord>(shell::chordCode);
+    spoken.take();
+    chord.cmbChordType->setCurrentIndex(1);
+    const std::string type = chord.cmbChordType->currentText().toStdString();
+    EXPECT_EQ(spoken.take(), "description: " + type);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(chord.key, &in);
+    EXPECT_EQ(spoken.take(), "description: \ndescription: C");
+    EXPECT_TRUE(chord.lblAlternateName->focusPolicy() & Qt::TabFocus);
 }
