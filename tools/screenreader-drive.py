@@ -221,32 +221,35 @@ def note_tutor():
         return
     focus(window, "Guess Note", pyatspi.ROLE_RADIO_BUTTON)
     key("space")
-    begin("Note Tutor: Guess Note, New Note")
-    focus(window, "New Note", pyatspi.ROLE_PUSH_BUTTON)
-    key("space")
-    time.sleep(1)
-    staff = find(window, lambda o: o.name == "question" and showing(o))
-    if staff is None:
-        failures.append("the staff's note is not a question")
-    expect_none(r"^notification|\b[A-G]( sharp| flat)? [2-6]\.?$", "new note")
+    # Middle C after Hear and See asks a new note: a question on it is asked again.
+    for _ in range(4):
+        begin("Note Tutor: Guess Note, New Note")
+        focus(window, "New Note", pyatspi.ROLE_PUSH_BUTTON)
+        key("space")
+        time.sleep(1)
+        if find(window, lambda o: o.name == "question" and showing(o)) is None:
+            failures.append("the staff's note is not a question")
+        expect_none(r"^notification|\b[A-G]( sharp| flat)? [2-6]\.?$", "new note")
 
-    begin("Note Tutor: Hear and See")
-    focus(window, "Hear and See", pyatspi.ROLE_PUSH_BUTTON)
-    key("space")
-    time.sleep(1)
-    staff = find(window, lambda o: o.getRole() != pyatspi.ROLE_PUSH_BUTTON
-                 and re.fullmatch(r"[A-G]( sharp| flat)? [2-6]", o.name or ""))
-    if staff is None:
-        failures.append("the staff's note has no name after Hear and See")
-        return
-    expect("notification " + staff.name, "Hear and See")
+        begin("Note Tutor: Hear and See")
+        focus(window, "Hear and See", pyatspi.ROLE_PUSH_BUTTON)
+        key("space")
+        time.sleep(1)
+        staff = find(window, lambda o: o.getRole() != pyatspi.ROLE_PUSH_BUTTON
+                     and re.fullmatch(r"[A-G]( sharp| flat)? [2-6]", o.name or ""))
+        if staff is None:
+            failures.append("the staff's note has no name after Hear and See")
+            return
+        name = staff.name
+        expect("notification " + name, "Hear and See")
+        if name != "C 4":
+            break
 
-    begin("Note Tutor: the right key (%s), pressed by its action" % staff.name)
+    begin("Note Tutor: the right key (%s), pressed by its action" % name)
     target = find(window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                  and o.name.split(",")[0] == staff.name)
-    press_key_named(window, target.name if target else staff.name)
-    expect(staff.name + ". Correct, press the Note Button or Middle C for a new note!",
-           "right key")
+                  and o.name.split(",")[0] == name)
+    press_key_named(window, target.name if target else name)
+    expect(name + ". Correct, press the Note Button or Middle C for a new note!", "right key")
     key("alt+F4")
 
 
