@@ -198,6 +198,7 @@ TEST_F(Accessibility, KeysAreButtonsNamedByNoteThatSayWhenPressed) {
     // The keyboard says what the letter keys play, and follows the octave.
     QAccessibleInterface* frame = accessible(&keyboard);
     EXPECT_EQ(frame->text(QAccessible::Name), "Piano keyboard");
+    EXPECT_EQ(frame->role(), QAccessible::Grouping);
     EXPECT_TRUE(frame->text(QAccessible::Description).contains("from C 4"));
     keyboard.setBaseOctave(3);
     EXPECT_TRUE(frame->text(QAccessible::Description).contains("from C 5"));
