@@ -4,16 +4,9 @@
 // menu's idle CPU once more after those notes.
 #include "support/testplatform.h"
 
-#include "lessons/frmchord.h"
-#include "lessons/frmnamenote.h"
-#include "lessons/frmnotetutor.h"
 #include "lessons/lessonwindows.h"
 
-#include "shell/app.h"
-#include "shell/frmtitle.h"
-#include "shell/navigation.h"
 #include "shell/startup.h"
-#include "shell/windowcodes.h"
 
 #include "platform/realbackends.h"
 
@@ -25,6 +18,7 @@
 #include <jack/jack.h>
 
 #include "cputime.h"
+#include "idlelessons.h"
 #include "procmemory.h"
 #include "report.h"
 
@@ -38,10 +32,9 @@
 
 namespace {
 
+using namespace bench;
+
 constexpr int idleMs = 10000;
-// Before each idle measurement: the window's first paint is done, and the release tails of
-// notes played before it (about 1.5 s) and the effects after them (a quarter second) are over.
-constexpr int settleMs = 2000;
 constexpr int notesPerLesson = 1000;
 
 int processNothing(jack_nframes_t, void*) {
@@ -84,14 +77,6 @@ class FloorClient {
     bool active_ = false;
 };
 
-// Lets the event loop run for `ms`.
-void idleFor(int ms) {
-    // A loop of its own: the application's quit would first try to close every window.
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // CPU seconds per wall second while the event loop idles: the program's, the floor client's
 // thread left out, and the floor client's.
 struct Idle {
@@ -108,46 +93,6 @@ Idle idleCpu(int ms, const FloorClient& floor) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     const double floorCpu = floor.cpuSeconds() - floor0;
     return {(cpuSeconds() - cpu0 - floorCpu) / wall, floorCpu / wall};
-}
-
-struct Lesson {
-    int code;
-    const char* name;
-    // Sounds notes through the lesson's own handlers; returns how many it sounded.
-    std::function<int(QWidget*, int)> play;
-};
-
-template <typename Window> int pressKeys(QWidget* widget, int step) {
-    auto* window = qobject_cast<Window*>(widget);
-    if (!window)
-        return 0;
-    const int key = step % 53; // the playable keys, C2 to E6
-    window->PanelWhite_MouseDown(key, 1, 0, 0, 0);
-    window->PanelWhite_MouseUp(key, 1, 0, 0, 0);
-    return 1;
-}
-
-int pressHearAndSee(QWidget* widget, int) {
-    auto* window = qobject_cast<lessons::FrmChord*>(widget);
-    if (!window)
-        return 0;
-    window->view_button_MouseDown(1, 0, 0, 0);
-    window->view_button_MouseUp(1, 0, 0, 0);
-    return 4; // the chord's notes
-}
-
-QWidget* showLesson(shell::App& app, int code) {
-    shell::showLessonFromMain(app, code);
-    QWidget* window = app.lessonWindow(code);
-    window->activateWindow();
-    QApplication::processEvents();
-    return window;
-}
-
-void leaveLesson(shell::App& app) {
-    shell::leaveCurrentWindow(app);
-    app.frmTitle().show();
-    QApplication::processEvents();
 }
 
 void printMemory(const char* when, const ProcMemory& m) {
@@ -173,14 +118,10 @@ int main(int argc, char** argv) {
                   "CPU s/s");
     };
 
-    // Real sound devices; the virtual clock makes the lessons' waits between notes instant.
     testing_support::TestPlatform test;
-    test.platform.midiOut = platform::makeRealMidiOut();
-    test.platform.midiIn = platform::makeRealMidiIn();
-    test.platform.display = platform::makeScreenDisplay();
+    useRealDevices(test);
     shell::App app(test.platform);
-    lessons::registerLessonWindows(app);
-    if (!shell::startUp(app))
+    if (!startUpWithLessons(app))
         std::printf("  (startUp() returned false)\n");
     QApplication::processEvents();
     std::printf("  MIDI output open: %s\n", app.state.midiOutOk ? "yes" : "no");
@@ -189,12 +130,6 @@ int main(int argc, char** argv) {
     const ProcMemory atStart = procMemory();
     measureIdle("main menu");
 
-    const Lesson lessonsToVisit[] = {
-        {shell::noteTutorCode, "Note Tutor", pressKeys<lessons::FrmNoteTutor>},
-        {shell::nameNoteCode, "Name That Note", pressKeys<lessons::FrmNameNote>},
-        {shell::chordCode, "Chord Encyclopedia", pressHearAndSee},
-        {shell::keyboardCode, "Keyboard Basics", nullptr},
-    };
     printMemory("5 s after start", atStart);
     // Every lesson idles before any of them plays: notes played in one would otherwise still
     // sound, or leave the synthesiser busy, in the next one's measurement.

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "fluidsynthprogram.h"
 #include "jackonsetprobe.h"
 #include "notetutorapp.h"
 #include "report.h"
@@ -186,45 +187,6 @@ Result summarise(const char* name, const std::vector<Sample>& samples, int perio
     return r;
 }
 
-// The fluidsynth program on the server of the benchmark, with JACK audio and MIDI and the
-// gain of the built-in synthesiser (FluidSynth's default); its shell reads a pipe of ours, and
-// "quit" ends it.
-class FluidsynthProgram {
-  public:
-    bool start(const std::string& soundFont) {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("fluidsynth"));
-        if (program.isEmpty())
-            return false;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("JACK_NO_START_SERVER"), QStringLiteral("1"));
-        process_.setProcessEnvironment(env);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QString id = QString::fromLatin1(fluidsynthClient);
-        process_.start(program, {"-a", "jack", "-m", "jack", "-r", "48000", "-g", "0.2", "-o",
-                                 "audio.jack.id=" + id, "-o", "midi.jack.id=" + id,
-                                 QString::fromStdString(soundFont)});
-        return process_.waitForStarted(5000);
-    }
-    ~FluidsynthProgram() { stop(); }
-
-    void stop() {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.write("quit\n");
-        process_.closeWriteChannel();
-        if (process_.waitForFinished(3000))
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(2000))
-            process_.kill();
-        process_.waitForFinished(1000);
-    }
-
-  private:
-    QProcess process_;
-};
-
 std::vector<std::string> portsOf(jack_client_t* client, const char* pattern, const char* type,
                                  unsigned long flags) {
     std::vector<std::string> names;
@@ -262,8 +224,12 @@ bool run() {
         return false;
     }
 
-    FluidsynthProgram fluidsynthProgram;
-    const bool withFluidsynth = fluidsynthProgram.start(soundFont);
+    // With JACK audio and MIDI and the gain of the built-in synthesiser (FluidSynth's default).
+    bench::FluidsynthProgram fluidsynthProgram;
+    const QString id = QString::fromLatin1(fluidsynthClient);
+    const bool withFluidsynth = fluidsynthProgram.start(
+        {"-a", "jack", "-m", "jack", "-r", "48000", "-g", "0.2", "-o", "audio.jack.id=" + id, "-o",
+         "midi.jack.id=" + id, QString::fromStdString(soundFont)});
     if (!withFluidsynth)
         std::printf("fluidsynth program not found: measured alone\n");
 

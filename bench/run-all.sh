@@ -6,6 +6,10 @@ dir=$1; shift
 here=$(cd "$(dirname "$0")" && pwd)
 export JACK_DEFAULT_SERVER=klavorin-bench KLAVORIN_JACK_BENCH=1
 "$here/../tests/support/jack-server.sh" start || echo "(no JACK server: the JACK figures are skipped)"
+# A private PipeWire for the PipeWire figures; the other benchmarks never reach it.
+export KLAVORIN_BENCH_PIPEWIRE=${TMPDIR:-/tmp}/klavorin-bench-pw-$$
+"$here/../tests/support/pipewire-server.sh" start "$KLAVORIN_BENCH_PIPEWIRE" $$ ||
+    { echo "(no PipeWire: the PipeWire figures are skipped)"; unset KLAVORIN_BENCH_PIPEWIRE; }
 rows=$(mktemp)
 status=0
 for bench in "$@"; do
@@ -19,6 +23,8 @@ for bench in "$@"; do
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 done
 "$here/../tests/support/jack-server.sh" stop
+[ -n "${KLAVORIN_BENCH_PIPEWIRE:-}" ] &&
+    "$here/../tests/support/pipewire-server.sh" stop "$KLAVORIN_BENCH_PIPEWIRE"
 echo
 echo "== summary"
 {

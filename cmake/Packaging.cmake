@@ -20,6 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins"
+  "libqt6sql6-sqlite"
+  "qt6-wayland"
   "fluid-soundfont-gm"
   "fonts-noto-core"
   "fonts-liberation2")

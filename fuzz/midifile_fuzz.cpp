@@ -1,5 +1,5 @@
-// Fuzzes the theme file loader: the check must never crash, and any file it passes must load in
-// FluidSynth's player without a crash either.
+// Fuzzes the theme file loader: the check must never crash, and what it passes on to the player
+// must load in FluidSynth's player without a crash either.
 #include "platform/midifilecheck.h"
 
 #include <fluidsynth.h>
@@ -39,7 +39,8 @@ void loadInPlayer(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (platform::checkMidiFile({data, size}).valid)
-        loadInPlayer(data, size);
+    const platform::MidiFileCheck check = platform::checkMidiFile({data, size});
+    if (check.valid)
+        loadInPlayer(check.playable.data(), check.playable.size());
     return 0;
 }

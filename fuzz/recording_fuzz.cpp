@@ -1,5 +1,5 @@
 // Fuzzes the recording reader: any bytes must read without a crash, and every note it gives
-// must be one the staff can show.
+// must be one of a key the keyboard shows whole.
 #include "sound/recording.h"
 
 #include <QBuffer>

@@ -6,6 +6,7 @@
 #include "shell/programfolder.h"
 #include "shell/startup.h"
 
+#include "platform/displayplatform.h"
 #include "platform/librarymessages.h"
 #include "platform/platform.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
 
     // First of all for a run: the synthesiser starts loading on a thread of its own.
     auto midiOut = platform::makeRealMidiOutput();
+    platform::chooseDisplayPlatform();
     QApplication qapp(argc, argv);
     shell::setUpApplication();
 

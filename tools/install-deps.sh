@@ -4,15 +4,20 @@ set -eu
 packages=(
     cmake g++ ninja-build pkg-config git
     qt6-base-dev qt6-qpa-plugins libgl-dev
+    libqt6sql6-sqlite # kept progress: Qt SQL's SQLite driver
     libfluidsynth-dev fluid-soundfont-gm
     fluidsynth # the program, a floor for the benchmark of MIDI in to sound
     librtmidi-dev jackd2 libjack-jackd2-dev libasound2-dev
     fonts-noto-core fonts-liberation2 libfontconfig-dev
     googletest libgtest-dev libgmock-dev
     xvfb x11-utils imagemagick clang-format
+    openbox # a window manager for the tests of window frames (tests/support/with-desktop.sh)
     librsvg2-bin desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-dev
     procps util-linux
+    libpulse-dev
+    weston qt6-wayland # the Wayland tests
+    pipewire wireplumber pipewire-pulse pipewire-jack pulseaudio-utils dbus-daemon # the PipeWire tests
     qt6-base-private-dev # the tests switch Qt's accessibility on as a screen reader does
 )
 missing=()

@@ -145,7 +145,12 @@ FrmChord::FrmChord(shell::App& app)
     view_button->setToolTip(tr("Hold to see the chord on the keyboard and hear it."));
     new AnyButtonFilter(
         view_button, [this](int b, int shift) { view_button_MouseDown(b, shift, 0, 0); },
-        [this](int b, int shift) { view_button_MouseUp(b, shift, 0, 0); }, {false, leftButton});
+        [this](int b, int shift) {
+            if (model.chordHeld()) // not once more after a lost press
+                view_button_MouseUp(b, shift, 0, 0);
+        },
+        {false, leftButton});
+    view_button->installEventFilter(this);
     connect(view_button, &QToolButton::clicked, this, [this] { view_button_Click(); });
 
     Form_Load();
@@ -207,15 +212,30 @@ void FrmChord::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmChord::hideEvent(QHideEvent* event) {
-    if (model.chordHeld())
-        view_button_MouseUp(0, 0, 0, 0);
+    endHeldChord();
     LessonWindow::hideEvent(event);
 }
 
+void FrmChord::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        endHeldChord();
+    LessonWindow::changeEvent(event);
+}
+
+void FrmChord::endHeldChord() {
+    if (!model.chordHeld())
+        return;
+    view_button_MouseUp(0, 0, 0, 0);
+    view_button->setDown(false);
+}
+
 bool FrmChord::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_button && event->type() == QEvent::FocusOut)
+        endHeldChord();
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < inversionOptionCount; ++i) {
-            if (watched != root_opt[i])
+            // A disabled option takes no click.
+            if (watched != root_opt[i] || !root_opt[i]->isEnabled())
                 continue;
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint at = mouse->position().toPoint();

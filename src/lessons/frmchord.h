@@ -71,10 +71,15 @@ class FrmChord : public LessonWindow {
     void resizeEvent(QResizeEvent* event) override;
     // A hidden window gets no release: a chord still held ends here.
     void hideEvent(QHideEvent* event) override;
+    // So does a window that stops being the active one.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void fillChordLists();
+    // The button lost its press before the release came (the focus moved, a popup took the
+    // mouse, the window went inactive or hid): the chord ends as a release would end it.
+    void endHeldChord();
     // Shows the model's options and texts.
     void render();
     void play(const SoundSteps& steps);

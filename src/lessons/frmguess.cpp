@@ -88,10 +88,6 @@ double FrmGuess::guessTime() const {
     return guessTimeValue(GuessTime->text().toStdString());
 }
 
-int FrmGuess::guessInterval() const {
-    return lessons::guessInterval(guessTime());
-}
-
 void FrmGuess::chkTimerOn_Click() {
     const bool on = chkTimerOn->isChecked();
     GuessTime->setEnabled(on);
@@ -105,6 +101,7 @@ void FrmGuess::chkTimerOn_Click() {
                 qobject_cast<FrmNoteTutor*>(app_.loadedLessonWindow(shell::noteTutorCode)))
             tutor->enableGuessTimer(false);
         GuessTime->clear();
+        acceptedInterval_ = 0; // the window holds no time now, as it shows
     }
 }
 
@@ -121,8 +118,9 @@ void FrmGuess::Command3D1_Click() {
     case GuessTimeCheck::accepted:
         break;
     }
+    acceptedInterval_ = lessons::guessInterval(guessTime());
     if (auto* tutor = qobject_cast<FrmNoteTutor*>(app_.loadedLessonWindow(shell::noteTutorCode)))
-        tutor->acceptGuessTime(guessInterval());
+        tutor->acceptGuessTime(acceptedInterval_);
     hide();
 }
 

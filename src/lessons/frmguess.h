@@ -26,8 +26,9 @@ class FrmGuess : public QWidget {
     void Command3D1_Click();
 
     bool guessTimerOn() const;
-    // The timer interval of the text in GuessTime, in milliseconds.
-    int guessInterval() const;
+    // The timer interval of the time "OK" last accepted, in milliseconds; a time typed since
+    // counts only once accepted.
+    int guessInterval() const { return acceptedInterval_; }
 
     QCheckBox* chkTimerOn;
     QLineEdit* GuessTime;
@@ -42,6 +43,7 @@ class FrmGuess : public QWidget {
     double guessTime() const;
 
     shell::App& app_;
+    int acceptedInterval_ = 0;
 };
 
 } // namespace lessons

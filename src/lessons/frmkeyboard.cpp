@@ -116,6 +116,7 @@ FrmKeyboard::FrmKeyboard(shell::App& app) : LessonWindow(app, shell::keyboardCod
     buildGreatStaffTab(pages_[greatStaffTabIndex]->surface());
 
     shell::applyLayout(client, keyboardBasicsControls(), 0);
+    placeKeyboardPicture();
     placePointerLines(0);
     for (TabSurfacePage* page : pages_)
         page->placeSurface();
@@ -128,10 +129,10 @@ FrmKeyboard::~FrmKeyboard() = default;
 void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
     SSPanel1 = makePanel("SSPanel1", QFrame::Raised, surface);
     SSPanel2 = makePanel("SSPanel2", QFrame::Sunken, SSPanel1);
-    auto* keyboardPicture = new shell::PictureBox(
-        paintThreeOctaves, tr("Three octaves of piano keys, named"), SSPanel2);
-    keyboardPicture->setObjectName(QStringLiteral("keyboardPicture"));
-    keyboardPicture->setGeometry(QRect(QPoint(0, 0), threeOctavesPictureSize.toSize()));
+    keyboardPicture_ = new shell::PictureBox(paintThreeOctaves,
+                                             tr("Three octaves of piano keys, named"), SSPanel2);
+    keyboardPicture_->setObjectName(QStringLiteral("keyboardPicture"));
+    keyboardPicture_->resize(threeOctavesPictureSize.toSize());
 
     for (int i = 0; i < topicCount; ++i) {
         auto* mark = new QuestionMarkPanel(i < labelledTopicCount ? SSPanel1 : surface);
@@ -189,8 +190,16 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
     lstKeySigName->viewport()->setMouseTracking(true);
     lstKeySigName->viewport()->installEventFilter(this);
     // A choice by mouse, arrow key or code, as a list's click event comes.
-    connect(lstKeySigName, &QListWidget::currentRowChanged, this,
-            [this] { lstKeySigName_Click(); });
+    connect(lstKeySigName, &QListWidget::currentRowChanged, this, [this] {
+        pressChoseRow_ = true;
+        lstKeySigName_Click();
+    });
+    // A click on the row already chosen plays it again.
+    connect(lstKeySigName, &QListWidget::clicked, this, [this] {
+        if (!pressChoseRow_)
+            lstKeySigName_Click();
+        pressChoseRow_ = false;
+    });
 
     KeySigHelpText = new QLabel(QString::fromUtf8(helpText), surface);
     KeySigHelpText->setObjectName(QStringLiteral("KeySigHelpText"));
@@ -224,14 +233,24 @@ void FrmKeyboard::buildGreatStaffTab(QWidget* surface) {
     setTextColour(Label3, shell::painting::darkRed);
 }
 
+void FrmKeyboard::placeKeyboardPicture() {
+    const int frame = SSPanel2->frameWidth();
+    const QSize size = keyboardPicture_->size() + QSize(2 * frame, 2 * frame);
+    SSPanel2->setGeometry(
+        QRect(QPoint((SSPanel1->width() - size.width()) / 2, SSPanel2->y()), size));
+    keyboardPicture_->move(frame, frame);
+}
+
 void FrmKeyboard::placePointerLines(int largeFonts) {
     const auto lines = keyboardPointerLines();
+    const QPoint picture = keyboardPicture_->mapTo(SSPanel1, QPoint(0, 0));
     for (std::size_t i = 0; i < pointerLines.size() && i < lines.size(); ++i) {
         const PointerLineSpec& line = lines[i];
-        if (largeFonts == 1)
-            pointerLines[i]->setEnds(line.largeFirst, line.largeSecond);
-        else
-            pointerLines[i]->setEnds(line.first, line.second);
+        const bool large = largeFonts == 1;
+        const QPoint key = picture + (large ? line.largeKey : line.key);
+        pointerLines[i]->setEnds(
+            QPoint(platform::pixelsToTwips(key.x()), platform::pixelsToTwips(key.y())),
+            large ? line.largeLabel : line.label);
     }
 }
 
@@ -273,8 +292,9 @@ void FrmKeyboard::lessonActivated() {
 
 void FrmKeyboard::applyLargeFontShifts() {
     greatStaff->lowerClefsForLargeFonts();
-    placePointerLines(1);
     shell::applyLayout(centralWidget(), keyboardBasicsControls(), 1);
+    placeKeyboardPicture();
+    placePointerLines(1);
 }
 
 void FrmKeyboard::showGreatStaffNames() {
@@ -288,6 +308,7 @@ void FrmKeyboard::showGreatStaffNames() {
             label->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
         }
     }
+    greatStaff->update(); // the lines leave room for the names' letters
 }
 
 void FrmKeyboard::showAccidentals() {
@@ -358,8 +379,11 @@ void FrmKeyboard::tabKeyboard_MouseMove(int, int, int, int) {
 bool FrmKeyboard::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
-        type != QEvent::MouseButtonRelease)
+        type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
         return LessonWindow::eventFilter(watched, event);
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        watched == lstKeySigName->viewport())
+        pressChoseRow_ = false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
     const int shift = int(mouse->modifiers());

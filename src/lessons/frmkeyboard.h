@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -46,7 +47,7 @@ class FrmKeyboard : public LessonWindow {
     QTabWidget* tabKeyboard;
     // Keyboard tab.
     QWidget* SSPanel1;
-    QWidget* SSPanel2;
+    QFrame* SSPanel2;
     std::array<QuestionMarkPanel*, topicCount> QuestionMark{};
     std::array<QLabel*, labelledTopicCount> lblQuestionText{};
     std::array<PointerLine*, 7> pointerLines{};
@@ -75,13 +76,18 @@ class FrmKeyboard : public LessonWindow {
     void buildKeyboardTab(QWidget* surface);
     void buildKeySignaturesTab(QWidget* surface);
     void buildGreatStaffTab(QWidget* surface);
+    // The picture at its own size in its sunken panel, centred across the raised one.
+    void placeKeyboardPicture();
     void placePointerLines(int largeFonts);
     void applyLargeFontShifts();
     void showGreatStaffNames();
     void showAccidentals();
     void showText();
 
+    shell::PictureBox* keyboardPicture_ = nullptr;
     KeyboardBasics model_;
+    // The row under the last mouse press became the current one, and so has played already.
+    bool pressChoseRow_ = false;
     std::array<TabSurfacePage*, 3> pages_{};
 };
 

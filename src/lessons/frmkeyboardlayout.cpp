@@ -61,14 +61,20 @@ constexpr std::array controls = {
     ControlEntry{"Label3", ControlKind::wrappedLabel, {1890, 5355, 5445, 810}},
 };
 
+// The key ends are where the lines' twips put them on the picture at SSPanel2's corner
+// (360, 570), except where a line would run over a letter of the picture: the White Keys line
+// ends under the first F rather than above it, the Flats line above the third B flat rather
+// than on it. The labels' ends take the large-font shifts of the octave lines; there the Black
+// Keys line, whose label then stands further left of the picture, ends on the first C# so as
+// to pass by the names above the keys.
 constexpr std::array<PointerLineSpec, 7> pointerLines = {{
-    {"lineBlack", {1860, 1125}, {1365, 540}, {1860, 1125}, {1365, 540}},
-    {"lineSharp", {4695, 675}, {4260, 510}, {5095, 675}, {4260, 510}},
-    {"lineFlat", {8190, 780}, {7980, 450}, {6790, 780}, {7980, 450}},
-    {"lineWhite", {1800, 3105}, {1455, 3975}, {1800, 3105}, {1455, 3975}},
-    {"lineMiddle", {3345, 3645}, {3330, 3945}, {3345, 3145}, {3330, 3945}},
-    {"lineOctave1", {5625, 3690}, {6420, 4080}, {4625, 3190}, {4920, 4080}},
-    {"lineOctave2", {8340, 3705}, {7845, 4080}, {6840, 3205}, {6445, 4080}},
+    {"lineBlack", {100, 37}, {1365, 540}, {24, 40}, {1365, 540}},
+    {"lineSharp", {289, 7}, {4260, 510}, {289, 7}, {4260, 510}},
+    {"lineFlat", {512, 1}, {7980, 450}, {512, 1}, {7980, 450}},
+    {"lineWhite", {92, 203}, {1455, 3975}, {92, 203}, {1455, 3975}},
+    {"lineMiddle", {199, 205}, {3330, 3945}, {199, 205}, {3330, 3945}},
+    {"lineOctave1", {351, 208}, {6420, 4080}, {351, 208}, {4920, 4080}},
+    {"lineOctave2", {532, 209}, {7845, 4080}, {532, 209}, {6445, 4080}},
 }};
 
 } // namespace

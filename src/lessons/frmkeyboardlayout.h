@@ -18,11 +18,14 @@ std::span<const shell::ControlEntry> keyboardBasicsControls();
 inline constexpr int keyboardBasicsWidth = 9420;
 inline constexpr int keyboardBasicsHeight = 6885;
 
-// A pointer line in SSPanel1, from the keys it explains to its label.
+// A pointer line in SSPanel1, from the keys it explains to its label: the first end a point of
+// the keyboard picture (its pixels), wherever the picture stands; the second one in twips of
+// SSPanel1, beside the label.
 struct PointerLineSpec {
     const char* name;
-    QPoint first, second;
-    QPoint largeFirst, largeSecond; // after the large-font shifts
+    QPoint key, label;
+    // In large fonts the picture keeps its size while the labels move and grow.
+    QPoint largeKey, largeLabel;
 };
 std::span<const PointerLineSpec> keyboardPointerLines();
 

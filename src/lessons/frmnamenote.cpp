@@ -104,8 +104,10 @@ constexpr shell::ControlEntry controls[] = {
 } // namespace
 
 FrmNameNote::FrmNameNote(shell::App& app)
-    : LessonWindow(app, shell::nameNoteCode), quiz_(app.state.noteTable, *app.platform.random) {
+    : LessonWindow(app, shell::nameNoteCode), quiz_(app.state.noteTable, *app.platform.random),
+      progress_(app, progress::Lesson::nameNote, menus()) {
     setObjectName(QStringLiteral("frmNameNote"));
+    quiz_.setKeyDraw(progress_.keyDraw());
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
     [[maybe_unused]] const QStringList unplaced =
@@ -332,7 +334,9 @@ NameNoteQuiz::NameFilter FrmNameNote::nameFilter() const {
 }
 
 void FrmNameNote::New_Note_Button_MouseDown(int, int, int, int) {
-    render(quiz_.newNote(nameFilter()));
+    const NameNoteQuiz::Step step = quiz_.newNote(nameFilter());
+    progress_.asked(quiz_.targetNote(), quiz_.range());
+    render(step);
 }
 
 void FrmNameNote::New_Note_Button_MouseUp(int, int, int, int) {
@@ -341,6 +345,8 @@ void FrmNameNote::New_Note_Button_MouseUp(int, int, int, int) {
 }
 
 void FrmNameNote::help_button_MouseDown(int button, int, int, int) {
+    if (button != leftButton)
+        progress_.revealed(progress::Reveal::learnerAsked);
     const NameNoteQuiz::Step step = quiz_.earButton(button == leftButton);
     render(step, step.highlight.value_or(-1)); // a shown answer is spoken by its name
 }
@@ -351,7 +357,9 @@ void FrmNameNote::help_button_MouseUp(int, int, int, int) {
 }
 
 void FrmNameNote::PanelWhite_MouseDown(int index, int, int, int, int) {
-    render(quiz_.pressKey(index), index);
+    const NameNoteQuiz::Step step = quiz_.pressKey(index);
+    progress_.judged(index, step.flourish.has_value(), step.sound.has_value());
+    render(step, index);
 }
 
 void FrmNameNote::PanelWhite_MouseUp(int, int, int, int, int) {

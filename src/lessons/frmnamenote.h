@@ -4,6 +4,7 @@
 
 #include "lessons/lessonwindow.h"
 #include "lessons/namenotequiz.h"
+#include "lessons/progress/lessonprogress.h"
 
 #include <array>
 
@@ -84,6 +85,7 @@ class FrmNameNote : public LessonWindow {
     void playFlourish(int key);
 
     NameNoteQuiz quiz_;
+    LessonProgress progress_;
 };
 
 } // namespace lessons

@@ -27,6 +27,7 @@
 #include "sound/midipacking.h"
 #include "sound/recording.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,8 +77,10 @@ constexpr shell::ControlEntry controls[] = {
 
 FrmNoteTutor::FrmNoteTutor(shell::App& app)
     : LessonWindow(app, shell::noteTutorCode),
-      quiz_(app.state.noteTable, *app.platform.random, app.state.clefSetting) {
+      quiz_(app.state.noteTable, *app.platform.random, app.state.clefSetting),
+      progress_(app, progress::Lesson::noteTutor, menus()) {
     setObjectName(QStringLiteral("frmNoteTutor"));
+    quiz_.setKeyDraw(progress_.keyDraw());
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
     [[maybe_unused]] const QStringList unplaced =
@@ -135,6 +138,7 @@ void FrmNoteTutor::createControls() {
 
     NoteTimer = new QTimer(this);
     NoteTimer->setObjectName(QStringLiteral("NoteTimer"));
+    NoteTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may end 5 % early or late
 }
 
 void FrmNoteTutor::connectControls() {
@@ -193,7 +197,7 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step, int playedKey) {
     KeyMode[quiz_.guessNote() ? 1 : 0]->setChecked(true); // the group clears the other one
     if (QAction* sticky = menus().item("mnu_sticky_keys"))
         sticky->setChecked(quiz_.stickyKeys());
-    if (quiz_.timerEnabled() && quiz_.timerInterval() > 0) {
+    if (quiz_.timerCounting()) {
         if (step.restartTimer || !NoteTimer->isActive())
             NoteTimer->start(quiz_.timerInterval());
     } else {
@@ -201,8 +205,8 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step, int playedKey) {
     }
     if (step.sound)
         app_.output.noteOn(*step.sound + music::firstTableNote);
-    if (step.played && step.sound)
-        recordFile_.append(*step.sound + music::firstTableNote);
+    if (step.played && step.sound && !recordFile_.append(*step.sound + music::firstTableNote))
+        recordingFailed();
     if (step.draw) {
         staff->drawNote(step.draw->key, step.draw->showName, step.draw->inPlace);
         if (step.draw->showName && quiz_.guessNote())
@@ -226,15 +230,31 @@ void FrmNoteTutor::lessonActivated() {
 }
 
 void FrmNoteTutor::Form_Deactivate() {
+    // The guess-timer window is this lesson's own: a playback or the demo plays on beside it.
+    deactivate(!guessWindowActive());
+}
+
+void FrmNoteTutor::deactivate(bool stopPlaying) {
     sound::closeMidiInput(app_.sound);
-    stopPlayback();
+    if (stopPlaying)
+        stopPlayback();
     recordFile_.close();
-    setPlaybackItems(true, true);
+    if (!playbackRunning_)
+        setPlaybackItems(true, true);
+}
+
+bool FrmNoteTutor::guessWindowActive() const {
+    const QWidget* guess = app_.loadedLessonWindow(shell::guessTimerCode);
+    return guess && QApplication::activeWindow() == guess;
+}
+
+void FrmNoteTutor::stopNoteTimer() {
+    quiz_.stopTimer();
+    NoteTimer->stop();
 }
 
 void FrmNoteTutor::stopForClose() {
-    quiz_.stopTimer();
-    NoteTimer->stop();
+    stopNoteTimer();
     stopPlayback();
     recordFile_.close();
 }
@@ -258,7 +278,12 @@ void FrmNoteTutor::acceptGuessTime(int interval) {
 
 void FrmNoteTutor::KeyMode_Click(int index) {
     readGuessTimer();
-    render(quiz_.chooseMode(index));
+    const NoteTutorQuiz::Step step = quiz_.chooseMode(index);
+    if (quiz_.guessNote())
+        progress_.asked(quiz_.shownNote(), app_.state.clefSetting);
+    else
+        progress_.dropQuestion();
+    render(step);
 }
 
 void FrmNoteTutor::showClef() {
@@ -275,7 +300,9 @@ void FrmNoteTutor::clef_Click() {
 
 void FrmNoteTutor::New_Note_Button_MouseDown(int, int, int, int) {
     readGuessTimer();
-    render(quiz_.newNote());
+    const NoteTutorQuiz::Step step = quiz_.newNote();
+    progress_.asked(quiz_.targetNote(), app_.state.clefSetting);
+    render(step);
 }
 
 void FrmNoteTutor::New_Note_Button_MouseUp(int, int, int, int) {
@@ -284,6 +311,7 @@ void FrmNoteTutor::New_Note_Button_MouseUp(int, int, int, int) {
 }
 
 void FrmNoteTutor::help_button_MouseDown(int, int, int, int) {
+    progress_.revealed(progress::Reveal::learnerAsked);
     render(quiz_.hearAndSee());
 }
 
@@ -293,7 +321,10 @@ void FrmNoteTutor::help_button_MouseUp(int, int, int, int) {
 }
 
 void FrmNoteTutor::PanelWhite_MouseDown(int index, int, int, int, int) {
-    render(quiz_.pressKey(index), index);
+    const NoteTutorQuiz::Step step = quiz_.pressKey(index);
+    if (quiz_.guessNote())
+        progress_.judged(index, step.played, !step.played && step.sound.has_value());
+    render(step, index);
 }
 
 void FrmNoteTutor::PanelWhite_MouseUp(int, int, int, int, int) {
@@ -318,7 +349,13 @@ void FrmNoteTutor::PanelWhite_MouseMove(int index, int, int, int, int) {
 }
 
 void FrmNoteTutor::NoteTimer_Timer() {
+    // A count that outlived the lesson (the exit's wait, a hidden window) reveals nothing.
+    if (app_.state.exiting || !isVisible()) {
+        stopNoteTimer();
+        return;
+    }
     sound::MidiOutput& output = app_.output;
+    progress_.revealed(progress::Reveal::guessTimer);
     render(quiz_.timeUp());
     const bool open = waitSeconds(0.2);
     output.allNotesOff();
@@ -341,7 +378,8 @@ bool FrmNoteTutor::playAndShowNote(int note) {
 
 void FrmNoteTutor::leavingWindow() {
     // Hidden first, the window hands the activation to no window: its deactivation never runs.
-    Form_Deactivate();
+    stopNoteTimer();
+    deactivate(true);
 }
 
 void FrmNoteTutor::mnu_title_Click() {
@@ -395,6 +433,21 @@ void FrmNoteTutor::showPlaybackError(int error) {
     app_.platform.messageBoxes->show("Error:" + std::to_string(error) +
                                          " occurred when attempting to open PLAY file...",
                                      caption.toStdString(), platform::MessageIcon::None);
+}
+
+void FrmNoteTutor::recordingFailed() {
+    app_.log.writeLog(QStringLiteral("Recording stopped - writing ") + recordFile_.path() +
+                      QStringLiteral(" failed: ") + recordFile_.failure() +
+                      QStringLiteral(" - Error Code:1008"));
+    setPlaybackItems(true, true);
+    // Told once the press is over: a box opened under a held key would keep its note sounding.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            app_.output.noteOff();
+            app_.messages.showMessage(1008);
+        },
+        Qt::QueuedConnection);
 }
 
 void FrmNoteTutor::mnu_record_Click() {

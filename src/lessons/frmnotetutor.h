@@ -4,6 +4,7 @@
 
 #include "lessons/lessonwindow.h"
 #include "lessons/notetutorquiz.h"
+#include "lessons/progress/lessonprogress.h"
 
 #include "sound/recording.h"
 
@@ -114,8 +115,16 @@ class FrmNoteTutor : public LessonWindow {
     // Stops a running playback or demo at once, leaving no note sounding; back to idle.
     void stopPlayback();
     void showPlaybackError(int error);
+    // A write of the recording failed: it has stopped; the learner is told once.
+    void recordingFailed();
+    // Closes the input and the recording; a playback or the demo stops when `stopPlaying`.
+    void deactivate(bool stopPlaying);
+    bool guessWindowActive() const;
+    // No count left running, its interval kept.
+    void stopNoteTimer();
 
     NoteTutorQuiz quiz_;
+    LessonProgress progress_;
     sound::RecordingWriter recordFile_;
     int playbackRun_ = 0;
     bool playbackRunning_ = false;

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <array>
+#include <cmath>
 
 namespace lessons {
 
@@ -17,10 +18,9 @@ namespace {
 using shell::painting::DesignSpace;
 
 constexpr int whiteKeyCount = 21;
-constexpr double whiteWidth = 540.0 / whiteKeyCount;
 // The black keys' names stand in a band above the keys.
 constexpr double keysTop = 24;
-constexpr double keysBottom = 206;
+constexpr double keysBottom = 206; // the last row of the picture holds the keys' lower edges
 constexpr double blackWidth = 15;
 constexpr double blackHeight = 108;
 constexpr double nameBaseline = 17;
@@ -37,6 +37,28 @@ constexpr std::array<BlackKey, 5> blackKeys = {
     {{0, 'C', false}, {1, 'E', true}, {3, 'F', false}, {4, 'A', true}, {5, 'B', true}}};
 
 constexpr std::array<char, 7> whiteLetters = {'C', 'D', 'E', 'F', 'G', 'A', 'B'};
+constexpr std::array<int, 7> whiteSemitones = {0, 2, 4, 5, 7, 9, 11};
+
+// The line between white keys i - 1 and i, on a pixel's centre; the first and the last lie on
+// the picture's outer columns.
+double whiteEdge(int i) {
+    const double span = threeOctavesPictureSize.width() - 1;
+    return std::round(i * span / whiteKeyCount) + 0.5;
+}
+
+QRectF whiteKey(int i) {
+    return QRectF(QPointF(whiteEdge(i), keysTop + 0.5),
+                  QPointF(whiteEdge(i + 1), keysBottom + 0.5));
+}
+
+// Black key `key` of `octave` is centred on the line its white key shares with the next.
+double blackCentre(int octave, const BlackKey& key) {
+    return whiteEdge(octave * 7 + key.whiteBelow + 1);
+}
+
+QRectF blackKey(int octave, const BlackKey& key) {
+    return QRectF(blackCentre(octave, key) - blackWidth / 2, keysTop, blackWidth, blackHeight);
+}
 
 QFont pictureFont(double pixels, bool bold) {
     QFont font = shell::programFont(0, bold);
@@ -81,7 +103,7 @@ void paintThreeOctaves(QPainter& p, const QRectF& target) {
     const QFont letterFont = pictureFont(13, true);
     const QFontMetricsF letterMetrics(letterFont);
     for (int i = 0; i < whiteKeyCount; ++i) {
-        const QRectF key(i * whiteWidth + 0.5, keysTop + 0.5, whiteWidth, keysBottom - keysTop);
+        const QRectF key = whiteKey(i);
         p.setPen(QPen(outline, 1));
         p.setBrush(Qt::white);
         p.drawRect(key);
@@ -97,15 +119,24 @@ void paintThreeOctaves(QPainter& p, const QRectF& target) {
     // Black keys, each named above it.
     for (int octave = 0; octave < 3; ++octave) {
         for (const BlackKey& key : blackKeys) {
-            const double centre = (octave * 7 + key.whiteBelow + 1) * whiteWidth + 0.5;
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
-            p.drawRoundedRect(QRectF(centre - blackWidth / 2, keysTop, blackWidth, blackHeight),
-                              1.5, 1.5);
+            p.drawRoundedRect(blackKey(octave, key), 1.5, 1.5);
             p.setBrush(ink);
-            paintBlackKeyName(p, key, centre);
+            paintBlackKeyName(p, key, blackCentre(octave, key));
         }
     }
+}
+
+int threeOctavesKeyAt(QPointF point) {
+    for (int octave = 0; octave < 3; ++octave)
+        for (const BlackKey& key : blackKeys)
+            if (blackKey(octave, key).contains(point))
+                return octave * 12 + whiteSemitones[std::size_t(key.whiteBelow)] + 1;
+    for (int i = 0; i < whiteKeyCount; ++i)
+        if (whiteKey(i).contains(point))
+            return i / 7 * 12 + whiteSemitones[std::size_t(i % 7)];
+    return -1;
 }
 
 void paintQuestionMark(QPainter& p, const QRectF& target) {

@@ -6,6 +6,7 @@
 #include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
+#include "lessons/progress/frmprogress.h"
 
 #include "shell/app.h"
 
@@ -18,6 +19,7 @@ void registerLessonWindows(shell::App& app) {
     app.setLessonFactory(shell::chordCode, [](shell::App& a) { return new FrmChord(a); });
     app.setLessonFactory(shell::guessTimerCode, [](shell::App& a) { return new FrmGuess(a); });
     app.setLessonFactory(shell::keyboardCode, [](shell::App& a) { return new FrmKeyboard(a); });
+    app.setLessonFactory(shell::progressCode, [](shell::App& a) { return new FrmProgress(a); });
 }
 
 } // namespace lessons

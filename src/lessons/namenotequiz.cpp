@@ -79,7 +79,7 @@ void NameNoteQuiz::drawNote(NameFilter filter) {
     bool noFilter = true;
     for (int tries = 1;; ++tries) {
         noteAnswered_ = false;
-        targetNote_ = drawKey(random_, ranges[range_]);
+        targetNote_ = drawKey(keyDraw_, random_, ranges[range_]);
         bool done = false;
         const std::string name = keyName(targetNote_);
         for (int i = 0; i < listedNames; ++i) {

@@ -78,6 +78,9 @@ class NameNoteQuiz {
     // Counts the draws, so that a wait can tell that a new note was asked meanwhile.
     int drawCount() const { return drawCount_; }
 
+    // New notes are drawn by `draw` in place of the equal chance of every key.
+    void setKeyDraw(KeyDraw draw) { keyDraw_ = std::move(draw); }
+
   private:
     std::string keyName(int key) const;
     void drawNote(NameFilter filter);
@@ -86,6 +89,7 @@ class NameNoteQuiz {
     const music::NoteTable& table_;
     platform::Random& random_;
     int range_ = 0;
+    KeyDraw keyDraw_;
     int targetNote_ = 0;
     int answerNote_ = 0;
     bool noteAnswered_ = false;

@@ -60,7 +60,8 @@ NoteTutorQuiz::Step NoteTutorQuiz::chooseMode(int index) {
         startGuessTime(step);
     else
         step.orvin = false;
-    timerEnabled_ = guessNote_;
+    // Off, the box keeps the count off: a kept interval never reveals a note.
+    timerEnabled_ = guessNote_ && guessTimer_.guessTimerOn;
     if (guessNote_) {
         drawn(step, {targetNote_, false, false});
         step.releaseKey = true;
@@ -81,7 +82,7 @@ NoteTutorQuiz::Step NoteTutorQuiz::newNote() {
         step.orvin = false;
         startGuessTime(step);
     }
-    targetNote_ = drawKey(random_, trebleClef() ? trebleRange : bassRange);
+    targetNote_ = drawKey(keyDraw_, random_, trebleClef() ? trebleRange : bassRange);
     step.sound = targetNote_;
     return drawn(step, {targetNote_, false, false});
 }
@@ -151,6 +152,7 @@ NoteTutorQuiz::Step NoteTutorQuiz::timeUpDone() {
 }
 
 NoteTutorQuiz::Step NoteTutorQuiz::switchGuessTimer(bool on) {
+    guessTimer_.guessTimerOn = on;
     timerEnabled_ = on;
     return {};
 }

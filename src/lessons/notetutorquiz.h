@@ -78,9 +78,13 @@ class NoteTutorQuiz {
     bool isShownNote(int key) const { return key == shownNote_; }
     // The name of the note on the staff is shown: the question is answered.
     bool nameShown() const { return nameShown_; }
-    // The timer runs only while its interval is non-zero and it is enabled.
     int timerInterval() const { return timerInterval_; }
     bool timerEnabled() const { return timerEnabled_; }
+    // The count runs while the timer is enabled with an interval, and only in Guess Note.
+    bool timerCounting() const { return timerEnabled_ && timerInterval_ > 0 && guessNote_; }
+
+    // New notes are drawn by `draw` in place of the equal chance of every key.
+    void setKeyDraw(KeyDraw draw) { keyDraw_ = std::move(draw); }
 
   private:
     std::string keyName(int key) const;
@@ -91,6 +95,7 @@ class NoteTutorQuiz {
     const music::NoteTable& table_;
     platform::Random& random_;
     int& clefSetting_;
+    KeyDraw keyDraw_;
     GuessTimerSetting guessTimer_;
     bool guessNote_ = false;
     bool stickyKeys_ = true;

@@ -328,6 +328,11 @@ bool PianoKeyboard::keySunken(int index) const {
     return isKeyIndex(index) && keys_[index]->sunken();
 }
 
+void PianoKeyboard::setKeyColour(int index, const QColor& colour) {
+    if (isKeyIndex(index))
+        keys_[index]->setLook(colour, false);
+}
+
 void PianoKeyboard::highlightKey(int index) {
     if (!isKeyIndex(index))
         return;

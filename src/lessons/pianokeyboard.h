@@ -48,6 +48,10 @@ class PianoKeyboard : public QFrame {
     // True while the key shows a sunken bevel.
     bool keySunken(int index) const;
 
+    // Fills key `index` with `colour`, raised (ignored outside 0..64); for keyboards that show
+    // a figure per key rather than a highlight.
+    void setKeyColour(int index, const QColor& colour);
+
     // Moves the red highlight to key `index` (ignored outside 0..64).
     void highlightKey(int index);
     // Gives the highlighted key back its colour and raised bevel; highlightedKey keeps its value.

@@ -1,6 +1,7 @@
 // What the keyboard quizzes share: Middle C's role, the verdict texts and the random key draw.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,5 +49,11 @@ struct KeyRange {
 // Re-seeds from the clock and draws a key of `range` with equal chance; a faulty generator
 // value counts as 0, so the key never leaves the range.
 int drawKey(platform::Random& random, KeyRange range);
+
+// Another rule for drawing a key of a range; an empty one is drawKey.
+using KeyDraw = std::function<int(platform::Random&, KeyRange)>;
+inline int drawKey(const KeyDraw& draw, platform::Random& random, KeyRange range) {
+    return draw ? draw(random, range) : drawKey(random, range);
+}
 
 } // namespace lessons

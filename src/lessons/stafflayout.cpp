@@ -16,8 +16,8 @@ constexpr BarLine noteTutorBars[] = {
 };
 
 constexpr ClefBox noteTutorClefs[] = {
-    {"picGClef", 0, 360, 600, 780, 1350, 22, 200},
-    {"picBassClef", 1, 270, 1920, 750, 1650, 112, 70},
+    {"picGClef", 0, 360, 600, 780, 1350, 22},
+    {"picBassClef", 1, 270, 1920, 750, 1650, 112},
 };
 
 constexpr NoteRow noteTutorRow{1520, 1340, 75, 6800, 510, 750, 1650};
@@ -63,12 +63,14 @@ constexpr BarLine greatStaffBars[] = {
 };
 
 constexpr ClefBox greatStaffClefs[] = {
-    {"picGClef", 0, 1230, 870, 645, 1845, 0, 280},
-    {"picBassClef", 1, 1230, 3420, 825, 1065, 0, 70},
+    {"picGClef", 0, 1230, 870, 645, 1845, 0},
+    {"picBassClef", 1, 1230, 3420, 825, 1065, 0},
 };
 
+// Its top edge lies in the space above the treble staff's middle line rather than on it
+// (1695 high and 2880 tall would cover that line); the other edges stay.
 constexpr FrameBox greatStaffFrames[] = {
-    {"Shape1", 1215, 1695, 3915, 2880, 3},
+    {"Shape1", 1215, 1575, 3915, 3000, 3},
 };
 
 constexpr int nameWidth = 405;

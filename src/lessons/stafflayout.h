@@ -29,13 +29,12 @@ struct BarLine {
 };
 
 // A clef picture: the clef of staff `staff` (0 treble, 1 bass) in a box whose ink starts
-// `inkLeft` twips inside it; large-font mode lowers the box by `largeFontDrop`.
+// `inkLeft` twips inside it.
 struct ClefBox {
     const char* name;
     int staff;
     int left, top, width, height;
     int inkLeft;
-    int largeFontDrop = 0;
 };
 
 // A hidden 300 x 300 picture, element `index` of array `array`, that shows a sharp or flat.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -27,6 +28,26 @@ constexpr QColor spaceNameColour{255, 0, 0};
 
 QString clefAccessibleName(int staff) {
     return staff == 0 ? QObject::tr("treble clef") : QObject::tr("bass clef");
+}
+
+// Room left clear round a name's letters, in pixels: little above and below, so that a name in
+// a space leaves the lines round it whole.
+constexpr double plateMarginX = 2;
+constexpr double plateMarginY = 1;
+
+// Where a centred name label's letters lie, with a margin, in its parent's pixels: the lines
+// are not drawn there, so a name on a line reads as it does on a printed staff chart.
+QRect namePlate(const QLabel& label) {
+    const QString text = label.text();
+    if (text.isEmpty() || label.isHidden())
+        return {};
+    const QFontMetricsF metrics(label.font());
+    const QRectF box = metrics.boundingRect(QRectF(label.contentsRect()), Qt::AlignCenter, text);
+    const QRectF ink =
+        metrics.tightBoundingRect(text).translated(box.left(), box.top() + metrics.ascent());
+    return ink.adjusted(-plateMarginX, -plateMarginY, plateMarginX, plateMarginY)
+        .toAlignedRect()
+        .translated(label.pos());
 }
 
 } // namespace
@@ -51,8 +72,6 @@ StaffWidget::StaffWidget(const StaffLayout& layout, QWidget* parent)
             this);
         picture->moveTo(box.left, box.top);
         clefs_[box.staff] = picture;
-        clefDrops_[box.staff] = box.largeFontDrop;
-        clefTops_[box.staff] = box.top;
     }
 
     signs_.reserve(layout_.signs.size());
@@ -104,7 +123,6 @@ void StaffWidget::lowerClefsForLargeFonts(int linesDropTwips) {
     clefsLowered_ = true;
     linesDrop_ = linesDropTwips;
     for (int staff = 0; staff < 2; ++staff) {
-        clefTops_[staff] += clefDrops_[staff];
         if (TwipPicture* clef = clefs_[staff])
             clef->moveTo(clef->leftTwips(), clef->topTwips() + linesDrop_);
     }
@@ -116,7 +134,8 @@ void StaffWidget::lowerClefsForLargeFonts(int linesDropTwips) {
 }
 
 int StaffWidget::clefTopTwips(int staff) const {
-    return staff == 0 || staff == 1 ? clefTops_[staff] : 0;
+    const TwipPicture* clef = staff == 0 || staff == 1 ? clefs_[staff] : nullptr;
+    return clef ? clef->topTwips() : 0;
 }
 
 const StaffWidget::SignPicture* StaffWidget::findSign(QAnyStringView array, int index) const {
@@ -181,6 +200,12 @@ void StaffWidget::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shell::painting::staffInk);
+    if (!labels_.empty()) {
+        QRegion clear(rect());
+        for (const auto& [slot, label] : labels_)
+            clear -= namePlate(*label);
+        painter.setClipRegion(clear);
+    }
 
     // Staff lines run from the left bar line's left edge to the final bar's right edge.
     double staffRight = 0;

@@ -33,12 +33,12 @@ class StaffWidget : public QWidget {
 
     // The clef picture of staff 0 (treble) or 1 (bass); null when the layout has none.
     QWidget* clefPicture(int staff) const;
-    // Large-font mode; only the first call counts. Each clef's Top goes down by its box's
-    // largeFontDrop, and the staff with everything on it by `linesDropTwips` (the offset the
-    // staff's notes get). The drops were made for pictures of a fixed pixel size; ours scale
-    // with the twips, so each clef is drawn on its own lines wherever its Top went.
+    // Large-font mode; only the first call counts. The staff with everything on it, clefs
+    // included, goes down by `linesDropTwips` (the offset the staff's notes get). The clefs'
+    // own large-font drops were made for pictures of a fixed pixel size; ours scale with the
+    // twips, so each clef stays drawn on its own lines.
     void lowerClefsForLargeFonts(int linesDropTwips = 0);
-    // The clef's Top in twips of the layout, large-font drop included.
+    // The Top of the clef as drawn, in twips of the layout.
     int clefTopTwips(int staff) const;
     // How far the lines went down in large-font mode (twips).
     int linesDrop() const { return linesDrop_; }
@@ -71,8 +71,6 @@ class StaffWidget : public QWidget {
 
     StaffLayout layout_;
     std::array<TwipPicture*, 2> clefs_{};
-    std::array<int, 2> clefDrops_{};
-    std::array<int, 2> clefTops_{};
     bool clefsLowered_ = false;
     int linesDrop_ = 0;
     std::vector<SignPicture> signs_;

@@ -15,15 +15,23 @@ const TwipRect& layoutRect(const ControlEntry& entry, int largeFonts) {
     return largeFonts && entry.large ? *entry.large : entry.small;
 }
 
-QRect pixelRect(const ControlEntry& entry, int largeFonts) {
+QRect pixelRect(const ControlEntry& entry, int largeFonts, int dpi) {
     const TwipRect& twips = layoutRect(entry, largeFonts);
-    QRect pixels = pixelRect(twips);
+    if (dpi <= 0)
+        dpi = screenLogicalDpi();
+    QRect pixels(twipsToPixelsAt(twips.left, dpi), twipsToPixelsAt(twips.top, dpi),
+                 twipsToPixelsAt(twips.width, dpi), twipsToPixelsAt(twips.height, dpi));
     if (entry.size == ControlSize::bitmapPixels)
         pixels.setSize(QSize(standardPixels(twips.width), standardPixels(twips.height)));
     return pixels;
 }
 
-QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, int largeFonts) {
+QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, int largeFonts,
+                        int dpi) {
+    if (dpi <= 0)
+        dpi = screenLogicalDpi();
+    // Points scale with the screen's resolution: this many of them make the same pixels.
+    const double pointScale = double(dpi) / screenLogicalDpi();
     QStringList missing;
     for (const ControlEntry& entry : table) {
         const QString name = QString::fromLatin1(entry.name);
@@ -32,8 +40,9 @@ QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, int 
             missing << name;
             continue;
         }
-        control->setFont(programFont(entry.font.pointSize, entry.font.bold, entry.font.italic));
-        control->setGeometry(pixelRect(entry, largeFonts));
+        const double points = entry.font.pointSize > 0 ? entry.font.pointSize : basePointSize;
+        control->setFont(programFont(points * pointScale, entry.font.bold, entry.font.italic));
+        control->setGeometry(pixelRect(entry, largeFonts, dpi));
     }
     return missing;
 }

@@ -60,14 +60,17 @@ struct ControlEntry {
 // The pixel rectangle of a twip rectangle.
 QRect pixelRect(const TwipRect& twips);
 
-// The pixel rectangle of `entry` in the layout chosen by largeFonts.
-QRect pixelRect(const ControlEntry& entry, int largeFonts);
+// The pixel rectangle of `entry` in the layout chosen by largeFonts, its twips converted at
+// `dpi` logical pixels per inch (0: the screen's).
+QRect pixelRect(const ControlEntry& entry, int largeFonts, int dpi = 0);
 
 // The rectangle of `entry` in the layout chosen by largeFonts (0 or 1).
 const TwipRect& layoutRect(const ControlEntry& entry, int largeFonts);
 
 // Gives every control of `table` found under `root` (by object name) its rectangle in its
-// parent and its font. Returns the names of the table's controls not found.
-QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, int largeFonts);
+// parent and its font. Returns the names of the table's controls not found. With a `dpi` other
+// than the screen's, rectangles and fonts come out as at that resolution.
+QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, int largeFonts,
+                        int dpi = 0);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/jackclient.h"
 #include "platform/jacklog.h"
+#include "platform/synthoutlet.h"
 
 #include <jack/jack.h>
 
@@ -62,6 +63,8 @@ std::mutex& JackClient::openMutex() {
 }
 
 std::shared_ptr<JackClient> JackClient::shared() {
+    // Asked before the lock: the synthesiser's own start opens the client too.
+    const bool synthPorts = synthMayUseJack();
     const std::lock_guard lock(openMutex());
     std::shared_ptr<JackClient>& current = sharedClient();
     if (current && !current->isLost())
@@ -92,8 +95,11 @@ std::shared_ptr<JackClient> JackClient::shared() {
     jack_on_shutdown(raw, onShutdown, client->lost_.get());
     {
         const std::lock_guard requests(client->requestMutex_);
-        for (const StandingPort& port : standingPorts)
-            client->registerKept(port.name, port.type, port.flags);
+        for (const StandingPort& port : standingPorts) {
+            const bool synthPort = port.type == std::string_view(JACK_DEFAULT_AUDIO_TYPE);
+            if (synthPorts || !synthPort)
+                client->registerKept(port.name, port.type, port.flags);
+        }
         for (KeptPort& kept : client->ports_)
             kept.inUse = false;
     }

@@ -17,12 +17,22 @@ int screenLogicalDpi() {
     return dpi;
 }
 
+int pictureWindowDpi() {
+    constexpr int largeFontDpi = 120;
+    const int dpi = screenLogicalDpi();
+    return dpi == standardDpi || dpi == largeFontDpi ? dpi : largeFontDpi;
+}
+
 double twipsPerPixel() {
     return double(twipsPerInch) / screenLogicalDpi();
 }
 
 int twipsToPixels(int twips) {
-    const long long scaled = static_cast<long long>(twips) * screenLogicalDpi();
+    return twipsToPixelsAt(twips, screenLogicalDpi());
+}
+
+int twipsToPixelsAt(int twips, int dpi) {
+    const long long scaled = static_cast<long long>(twips) * dpi;
     const long long half = twipsPerInch / 2;
     return static_cast<int>((scaled >= 0 ? scaled + half : scaled - half) / twipsPerInch);
 }

@@ -17,11 +17,19 @@ constexpr int standardDpi = 96; // 15 twips to a pixel: the resolution the layou
 // it reports 120, a pixel is 12 twips and the windows take their large-font layouts.
 int screenLogicalDpi();
 
+// The resolution at which the windows laid out round pictures of a fixed pixel size (the main
+// menu and the splash) convert their twips: the screen's at 96 and 120 dpi, which their two
+// layouts were made for, and 120 at any other, so that the large-font positions keep their
+// places on the pictures.
+int pictureWindowDpi();
+
 // Twips per pixel of the screen: 1440 over its logical dpi (15 at 96, 12 at 120).
 double twipsPerPixel();
 
 // The nearest whole pixels (halves away from zero); at 96 dpi twips / 15.
 int twipsToPixels(int twips);
+// The same at `dpi` logical pixels per inch.
+int twipsToPixelsAt(int twips, int dpi);
 
 // The nearest whole pixels of the 96-dpi layout (twips / 15), whatever the screen.
 constexpr int standardPixels(int twips) {

@@ -144,16 +144,54 @@ bool checkTrack(std::span<const std::uint8_t> chunk, MidiFileCheck& result) {
     return true;
 }
 
+bool startsWith(std::span<const std::uint8_t> bytes, std::size_t at, const char (&name)[5]) {
+    return bytes.size() >= at + 4 && std::equal(name, name + 4, bytes.begin() + at);
+}
+
+// Four printable characters, as every chunk is named.
+bool isChunkName(std::span<const std::uint8_t> id) {
+    return id.size() == 4 &&
+           std::all_of(id.begin(), id.end(), [](std::uint8_t c) { return c >= 0x20 && c < 0x7F; });
+}
+
+std::uint32_t littleEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+// The Standard MIDI File in the "data" chunk of an RMID file, or the bytes themselves when they
+// are not wrapped in RIFF; nothing for another RIFF form or a damaged wrapper.
+std::optional<std::span<const std::uint8_t>> unwrapRiff(std::span<const std::uint8_t> bytes) {
+    if (!startsWith(bytes, 0, "RIFF"))
+        return bytes;
+    if (!startsWith(bytes, 8, "RMID"))
+        return std::nullopt;
+    const std::size_t end =
+        std::min<std::size_t>(bytes.size(), std::size_t{8} + littleEndian32(bytes, 4));
+    for (std::size_t at = 12; end >= 8 && at <= end - 8;) {
+        const std::uint32_t size = littleEndian32(bytes, at + 4);
+        if (size > end - at - 8)
+            return std::nullopt;
+        if (startsWith(bytes, at, "data"))
+            return bytes.subspan(at + 8, size);
+        at += std::size_t{8} + size + (size & 1); // chunks are padded to an even length
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 MidiFileCheck checkMidiFile(std::span<const std::uint8_t> bytes) {
     MidiFileCheck result;
     if (bytes.size() > midiFileMaxBytes)
         return result;
-    Reader file(bytes);
-    const auto id = file.peek(4);
-    if (id.size() < 4 || !std::equal(id.begin(), id.end(), "MThd") || !file.skip(4))
+    const auto smf = unwrapRiff(bytes);
+    if (!smf || !startsWith(*smf, 0, "MThd"))
         return result;
+    Reader file(*smf);
+    file.skip(4);
     const auto headerLength = file.bigEndian(4);
     const auto format = file.bigEndian(2);
     const auto tracks = file.bigEndian(2);
@@ -162,10 +200,12 @@ MidiFileCheck checkMidiFile(std::span<const std::uint8_t> bytes) {
         *tracks > midiFileMaxTracks || *division == 0 || (*division & 0x8000))
         return result;
 
-    // The player cannot skip chunks of other kinds: each of the tracks must follow directly.
-    for (std::uint32_t i = 0; i < *tracks; ++i) {
-        const auto chunkId = file.peek(4);
-        if (chunkId.size() < 4 || !std::equal(chunkId.begin(), chunkId.end(), "MTrk") ||
+    // The header and the tracks go to the player; chunks of other kinds are passed over, as
+    // readers of the format are meant to.
+    std::vector<std::uint8_t> playable(smf->begin(), smf->begin() + 14);
+    for (std::uint32_t found = 0; found < *tracks;) {
+        const auto chunkHeader = file.peek(8);
+        if (!isChunkName(chunkHeader.first(std::min<std::size_t>(4, chunkHeader.size()))) ||
             !file.skip(4))
             return result;
         const auto length = file.bigEndian(4);
@@ -173,11 +213,17 @@ MidiFileCheck checkMidiFile(std::span<const std::uint8_t> bytes) {
             return result;
         const auto chunk = file.peek(*length);
         file.skip(*length);
+        if (!startsWith(chunkHeader, 0, "MTrk"))
+            continue;
         if (!checkTrack(chunk, result))
             return result;
+        playable.insert(playable.end(), chunkHeader.begin(), chunkHeader.end());
+        playable.insert(playable.end(), chunk.begin(), chunk.end());
+        ++found;
     }
     result.tracks = static_cast<int>(*tracks);
     result.valid = true;
+    result.playable = std::move(playable);
     return result;
 }
 

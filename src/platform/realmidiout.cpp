@@ -3,6 +3,7 @@
 #include "platform/rtmidiports.h"
 #include "platform/shortmessage.h"
 #include "platform/synthengine.h"
+#include "platform/synthoutlet.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -40,6 +41,7 @@ std::unique_ptr<SynthDevice> startSynthesiser() {
     const std::string soundFont = SynthEngine::findSoundFont();
     auto engine = SynthEngine::create(soundFont);
     if (!engine) {
+        setSynthOutlet(SynthOutlet::elsewhere);
         reportSilentSynthesiser(soundFont.empty()
                                     ? "no General MIDI SoundFont is installed"
                                     : "the SoundFont \"" + soundFont + "\" does not load");
@@ -98,8 +100,10 @@ RealMidiOut::RealMidiOut() {
     if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
         qputenv("JACK_NO_START_SERVER", "1");
     try {
+        setSynthOutlet(SynthOutlet::choosing);
         synthStarting_ = std::async(std::launch::async, startSynthesiser);
     } catch (const std::system_error&) {
+        setSynthOutlet(SynthOutlet::unknown);
         // no thread to be had: synth() starts it when first needed
     }
 }

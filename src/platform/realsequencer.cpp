@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -88,6 +89,11 @@ std::uint32_t packChannelEvent(fluid_midi_event_t* event) {
     return static_cast<std::uint32_t>(type | channel) | static_cast<std::uint32_t>(data1) << 8 |
            static_cast<std::uint32_t>(data2) << 16;
 }
+
+// Reset All Controllers leaves bank, volume and pan as they are: those are set to their
+// General MIDI defaults of their own.
+constexpr std::pair<std::uint32_t, std::uint32_t> defaultControllers[] = {
+    {121, 0}, {0, 0}, {32, 0}, {7, 100}, {10, 64}};
 
 // FluidSynth's player needs a synthesiser to exist; this one never sounds, since every event
 // goes to our callback instead, and it stays tiny.
@@ -197,7 +203,7 @@ class FilePlayerSequencer final : public Sequencer {
             return sequencerErrNoMidiDevice;
         handle_ = handle; // before the player's thread exists, which reads it
         tick_.store(0);
-        auto player = makePlayer(*bytes);
+        auto player = makePlayer(check.playable);
         if (!player) {
             output_.close(handle_);
             handle_ = 0;
@@ -259,10 +265,21 @@ class FilePlayerSequencer final : public Sequencer {
             return;
         player_.reset(); // no event arrives after this
         output_.reset(handle_);
+        restoreControllers();
         output_.close(handle_);
         handle_ = 0;
         playing_ = false;
         alias_.clear();
+    }
+
+    // The output is the lessons' too: whatever the theme set on a channel, the lessons find
+    // every controller at its default and the pitch bend centred.
+    void restoreControllers() {
+        for (std::uint32_t channel = 0; channel < 16; ++channel) {
+            for (const auto& [controller, value] : defaultControllers)
+                output_.shortMessage(handle_, (0xB0 | channel) | controller << 8 | value << 16);
+            output_.shortMessage(handle_, (0xE0 | channel) | std::uint32_t{0x40} << 16);
+        }
     }
 
     MidiOut& output_;

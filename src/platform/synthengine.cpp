@@ -3,7 +3,9 @@
 #include "platform/jacklog.h"
 #include "platform/jacksynthoutput.h"
 #include "platform/librarymessages.h"
+#include "platform/pulsesynthoutput.h"
 #include "platform/shortmessage.h"
+#include "platform/synthoutlet.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -98,7 +100,13 @@ struct SynthEngine::Fluid {
 void reportSilentSynthesiser(const std::string& why) {
     static std::once_flag once;
     std::call_once(once, [&why] {
-        std::fprintf(stderr, "Klavorin: the built-in synthesiser cannot sound: %s\n", why.c_str());
+        // Without a MIDI port either, the theme's open fails for want of an output, not because
+        // of its file: the message it gives names only the file.
+        std::fprintf(stderr,
+                     "Klavorin: the built-in synthesiser cannot sound: %s; with no MIDI port "
+                     "either, the opening theme has nothing to play through (message 1013, the "
+                     "file itself is fine) and there is no MIDI output (message 1014)\n",
+                     why.c_str());
         std::fflush(stderr);
     });
 }
@@ -178,8 +186,11 @@ bool SynthEngine::send(std::uint32_t packed) {
         if (noteOnsSinceRender_ >= maxNoteOnsPerRender)
             return true;
         // Queued ahead of the note, so its first sample already has reverb and chorus.
-        if (!effectsOn())
+        if (!effectsOn()) {
             setEffects(true);
+            if (soundStarts_)
+                soundStarts_();
+        }
         ++noteOnsSinceRender_;
     }
     // FluidSynth's own failures (a note-off for a silent key) are not errors of the message.
@@ -209,6 +220,11 @@ bool SynthEngine::send(std::uint32_t packed) {
         break;
     }
     return true;
+}
+
+void SynthEngine::setSoundStartHandler(std::function<void()> handler) {
+    const std::lock_guard lock(sendMutex_);
+    soundStarts_ = std::move(handler);
 }
 
 void SynthEngine::allNotesOff() {
@@ -286,10 +302,11 @@ void SynthEngine::loadDrumKit() {
 }
 
 // FluidSynth's driver of one audio system, or, on a JACK server running at the engine's rate,
-// ports of our own JACK client.
+// ports of our own JACK client, or on a PulseAudio server a stream of our own.
 struct SynthDevice::Driver {
     fluid_audio_driver_t* driver = nullptr;
     std::unique_ptr<JackSynthOutput> jack;
+    std::unique_ptr<PulseSynthOutput> pulse;
     ~Driver() {
         if (driver)
             delete_fluid_audio_driver(driver);
@@ -302,8 +319,9 @@ SynthDevice::~SynthDevice() = default;
 bool SynthDevice::start() {
     if (!engine_)
         return false;
-    if (driver_)
+    if (isRunning())
         return true;
+    driver_.reset();
     // libjack would otherwise try to start a JACK server of its own, which takes seconds.
     if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
         qputenv("JACK_NO_START_SERVER", "1");
@@ -330,9 +348,14 @@ bool SynthDevice::start() {
         timer.start();
         auto driver = std::make_unique<Driver>();
         const LibraryMessageCapture capture;
-        if (name == "jack")
+        if (name == "jack") {
+            setSynthOutlet(SynthOutlet::jack);
             driver->jack = JackSynthOutput::start(*engine_, sampleRate);
-        const bool tryFluid = !driver->jack && !(name == "jack" && jackAbandoned_);
+        }
+        if (name == "pulseaudio")
+            driver->pulse = PulseSynthOutput::start(*engine_, sampleRate);
+        const bool ours = driver->jack || driver->pulse;
+        const bool tryFluid = !ours && !(name == "jack" && jackAbandoned_);
         // Our own callback renders, so that the engine sees its output; plain as a fallback.
         if (tryFluid) {
             std::unique_lock jackOpening(JackClient::openMutex(), std::defer_lock);
@@ -343,16 +366,18 @@ bool SynthDevice::start() {
             if (!driver->driver)
                 driver->driver = new_fluid_audio_driver(settings, engine_->fluid_->synth);
         }
-        if (!driver->jack && !driver->driver)
+        if (!ours && !driver->driver)
             failures.push_back(name + " (" + failureOf(capture.lines()) + ")");
-        if (driver->jack || driver->driver) {
+        if (ours || driver->driver) {
             qCDebug(lcSynth, "audio driver \"%s\" started in %lld ms", name.c_str(),
                     static_cast<long long>(timer.elapsed()));
+            setSynthOutlet(driver->jack ? SynthOutlet::jack : SynthOutlet::elsewhere);
             driver_ = std::move(driver);
             driverName_ = name;
             return true;
         }
     }
+    setSynthOutlet(SynthOutlet::elsewhere);
     reportSilentSynthesiser("no audio output starts: " + joined(failures));
     return false;
 }
@@ -365,6 +390,10 @@ int SynthDevice::renderForDriver(void* engine, int frames, int fxCount, float* f
 void SynthDevice::stop() {
     driver_.reset();
     driverName_.clear();
+}
+
+bool SynthDevice::isRunning() const {
+    return driver_ && !(driver_->pulse && driver_->pulse->isLost());
 }
 
 bool SynthDevice::jackServerLost() const {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,7 +12,8 @@ namespace platform {
 
 inline constexpr char synthDeviceName[] = "Built-in Synthesiser (General MIDI)";
 
-// Says once per run, in one line on standard error, why the built-in synthesiser is silent.
+// Says once per run, in one line on standard error, why the built-in synthesiser is silent and
+// what follows from it when no MIDI port is there either.
 void reportSilentSynthesiser(const std::string& why);
 
 // The synthesiser core without audio output: it renders on request, offline or for a driver.
@@ -44,6 +46,9 @@ class SynthEngine {
     bool effectsOn() const { return effectsOn_.load(std::memory_order_relaxed); }
     // The drum kit's samples are loaded with the first message on channel 10.
     bool drumKitLoaded() const { return drumKitLoaded_.load(std::memory_order_relaxed); }
+    // Called on the sender's thread when a note-on ends the silence, before the note sounds:
+    // an output that stops asking for frames in silence starts asking again.
+    void setSoundStartHandler(std::function<void()> handler);
 
   private:
     struct Fluid;
@@ -60,6 +65,8 @@ class SynthEngine {
     std::atomic<bool> drumKitLoaded_{false};
     int noteOnsSinceRender_ = 0; // guarded by sendMutex_
     int quietFrames_ = 0;        // the render thread's own
+    // Guarded by sendMutex_.
+    std::function<void()> soundStarts_;
 
     friend class SynthDevice;
 };
@@ -82,7 +89,8 @@ class SynthDevice {
     void abandonJackDriver();
     // True when it plays through JACK ports of ours and their server has gone.
     bool jackServerLost() const;
-    bool isRunning() const { return driver_ != nullptr; }
+    // False once a PulseAudio stream of ours has lost its server: the next start opens anew.
+    bool isRunning() const;
     // Empty while stopped.
     const std::string& driverName() const { return driverName_; }
 

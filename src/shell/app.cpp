@@ -19,8 +19,13 @@ App::App(platform::Platform& p)
       messages(*p.messageBoxes, programFolder.toStdString()),
       output(state, *p.midiOut, *p.clock, messages, log),
       input(state, *p.midiIn, messages), sound{state,  p,     messages,     log,
-                                               output, input, programFolder} {
+                                               output, input, programFolder},
+      progress(writableFolder + QLatin1Char('/') +
+               QLatin1String(progress::ProgressStore::fileName)) {
     installAccessibility();
+    progress.report = [this](const QString& text) {
+        messages.showErrorBox(text.toStdString(), informationCaption);
+    };
     // A failed open names the Setup window, which loads it.
     output.enableSetupControls = [this] { frmSetup().enableSetupControls(); };
 }

@@ -12,6 +12,7 @@
 #include "sound/soundcontext.h"
 
 #include "platform/platform.h"
+#include "progress/progressstore.h"
 
 #include <QPointer>
 #include <QString>
@@ -52,6 +53,7 @@ class App {
     sound::MidiInput input;
     sound::SoundContext sound;
     sound::InstrumentNames instrumentNames; // filled by buildInstrumentNames at start-up
+    progress::ProgressStore progress;       // the judged answers, opened on first use
 
     FrmSplash& frmSplash();
     bool splashLoaded() const { return splash_ != nullptr; }

@@ -13,13 +13,16 @@
 
 namespace shell {
 
-using platform::twipsToPixels;
+using platform::pictureWindowDpi;
+using platform::twipsToPixelsAt;
 
 namespace {
 
 using Kind = ControlKind;
 
-// In large fonts the picture moves, and the version and the information box shift left.
+// In large fonts the picture moves, and the version and the information box shift left. The
+// version also goes up with the information box, so that both keep their places on the picture
+// (the version 225 twips, clear of the box), and the box ends above the picture's bar.
 constexpr ControlEntry splashLayout[] = {
     // At its own size, as a bitmap: in large fonts it stands in the middle of the window.
     {"Image1",
@@ -31,9 +34,9 @@ constexpr ControlEntry splashLayout[] = {
     {"lblVersion",
      Kind::label,
      {1890, 3825, 3345, 420},
-     TwipRect{1560, 3825, 3345, 420},
+     TwipRect{1560, 3600, 3345, 420},
      {15.75, true}},
-    {"InfoBox", Kind::wrappedLabel, {1890, 4350, 3345, 700}, TwipRect{1790, 4050, 2645, 700}},
+    {"InfoBox", Kind::wrappedLabel, {1890, 4350, 3345, 700}, TwipRect{1790, 4050, 2645, 630}},
 };
 
 } // namespace
@@ -41,7 +44,8 @@ constexpr ControlEntry splashLayout[] = {
 FrmSplash::FrmSplash(App& app)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app) {
     setObjectName(QStringLiteral("frmSplash"));
-    setFixedSize(twipsToPixels(7470), twipsToPixels(5610));
+    setFixedSize(twipsToPixelsAt(7470, pictureWindowDpi()),
+                 twipsToPixelsAt(5610, pictureWindowDpi()));
     setWindowTitle(app.applicationTitle);
 
     Image1 = new PictureBox(paintSplashPicture, tr("Klavorin splash picture"), this);
@@ -64,7 +68,7 @@ FrmSplash::FrmSplash(App& app)
 void FrmSplash::Form_Load() {
     lblVersion->setText(QString::fromUtf8(versionText));
     centreForm(this);
-    applyLayout(this, splashLayout, app_.state.largeFonts);
+    applyLayout(this, splashLayout, app_.state.largeFonts, pictureWindowDpi());
 }
 
 void FrmSplash::paintEvent(QPaintEvent* event) {

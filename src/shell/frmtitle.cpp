@@ -17,7 +17,8 @@
 
 namespace shell {
 
-using platform::twipsToPixels;
+using platform::pictureWindowDpi;
+using platform::twipsToPixelsAt;
 
 namespace {
 
@@ -49,8 +50,9 @@ constexpr ControlEntry titleLayout[] = {
     {"Label3_1", Kind::label, {5520, 4035, 2025, 375}, TwipRect{3936, 3276, 2025, 375}, nameFont},
     {"Label2_0", Kind::label, {1455, 4095, 1935, 345}, TwipRect{1008, 3324, 1935, 345}, nameFont},
     {"Label2_1", Kind::label, {1470, 4125, 1935, 345}, TwipRect{1032, 3360, 1935, 345}, nameFont},
-    {"Label5_0", Kind::label, {285, 5085, 2520, 315}, TwipRect{96, 3904, 2520, 315}, nameFont},
-    {"Label5_1", Kind::label, {255, 5070, 2520, 315}, TwipRect{144, 3916, 2520, 315}, nameFont},
+    // In large fonts the shadow falls down and right of the face, as every other one does.
+    {"Label5_0", Kind::label, {285, 5085, 2520, 315}, TwipRect{144, 3916, 2520, 315}, nameFont},
+    {"Label5_1", Kind::label, {255, 5070, 2520, 315}, TwipRect{96, 3904, 2520, 315}, nameFont},
     {"Label6", Kind::label, {6600, 4590, 480, 315}, TwipRect{5304, 3684, 480, 315}, {6, true}},
 };
 
@@ -60,7 +62,8 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
     setObjectName(QStringLiteral("frmTitle"));
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipsToPixels(7560), twipsToPixels(5745));
+    client->setFixedSize(twipsToPixelsAt(7560, pictureWindowDpi()),
+                         twipsToPixelsAt(5745, pictureWindowDpi()));
     setCentralWidget(client);
 
     Image1 = new PictureBox(paintTitlePicture, tr("Klavorin title picture"), client);
@@ -108,6 +111,7 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
 
     menus().onClick("mnu_standard", [this] { mnu_standard_Click(); });
     menus().onClick("mnu_suzuki", [this] { mnu_suzuki_Click(); });
+    menus().onClick("mnu_progress", [this] { mnu_progress_Click(); });
 
     setWindowIcon(applicationIcon());
     Form_Load();
@@ -115,10 +119,11 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
 
 void FrmTitle::Form_Load() {
     // The large-font size comes before the centring, so the window is centred as it shows.
+    const int dpi = pictureWindowDpi();
     if (app_.state.largeFonts == 1)
-        client->setFixedSize(client->width() - twipsToPixels(1600),
-                             client->height() - twipsToPixels(1200));
-    applyLayout(client, titleLayout, app_.state.largeFonts);
+        client->setFixedSize(client->width() - twipsToPixelsAt(1600, dpi),
+                             client->height() - twipsToPixelsAt(1200, dpi));
+    applyLayout(client, titleLayout, app_.state.largeFonts, dpi);
     centreForm(this);
 }
 
@@ -207,6 +212,14 @@ void FrmTitle::setNotation(int notation) {
     menus().item("mnu_standard")->setChecked(notation == music::standardNotation);
     app_.state.notation = notation;
     music::buildNoteNames(app_.state.noteTable, notation);
+}
+
+void FrmTitle::mnu_progress_Click() {
+    if (QWidget* window = app_.lessonWindow(progressCode)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 } // namespace shell

@@ -37,6 +37,8 @@ class FrmTitle : public MenuWindow {
     void mnu_chord_Click();
     void mnu_standard_Click();
     void mnu_suzuki_Click();
+    // Shows the Progress window beside this one.
+    void mnu_progress_Click();
 
     void resetMenuLabels();
 

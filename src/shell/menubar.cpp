@@ -47,7 +47,11 @@ std::vector<MenuEntry> windowMenus(int windowCode) {
                           {"keyboard_menu", "&Keyboard Basics", MenuTarget{keyboardCode}},
                           {"mnu_title", "M&ain Menu", MenuTarget{mainMenu}},
                           {"mnu_note_tutor", "&Note Tutor", MenuTarget{noteTutorCode, hideFirst}}}),
-                {"mnu_option", "&Options", Check::None, {{"mnu_reset_score", "Reset Score"}}},
+                {"mnu_option",
+                 "&Options",
+                 Check::None,
+                 {{"mnu_reset_score", "Reset Score"},
+                  {"mnu_weak_notes", "Practise my weak notes", Check::Off}}},
                 helpMenu()};
     case noteTutorCode:
         return {
@@ -63,7 +67,8 @@ std::vector<MenuEntry> windowMenus(int windowCode) {
               {"mnu_play", "&Play"},
               {"mnu_sticky_keys", "&Sticky Keys"},
               {"mnu_demo", "&Demo Fur Elise"},
-              {"mnu_guess", "&Guess Timer"}}},
+              {"mnu_guess", "&Guess Timer"},
+              {"mnu_weak_notes", "Practise my weak notes", Check::Off}}},
             helpMenu()};
     case keyboardCode:
         // Here keyboard_menu opens the Note Tutor.
@@ -86,7 +91,8 @@ std::vector<MenuEntry> windowMenus(int windowCode) {
                    "&Notation",
                    Check::None,
                    {{"mnu_standard", "&Standard", Check::On},
-                    {"mnu_suzuki", "S&olfeggio", Check::Off}}}}},
+                    {"mnu_suzuki", "S&olfeggio", Check::Off}}},
+                  {"mnu_progress", "&Progress..."}}},
                 helpMenu()};
     }
 }

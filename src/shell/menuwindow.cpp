@@ -15,8 +15,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QTimer>
 
 namespace shell {
+
+namespace {
+
+// Window systems that activate a window shown do so within a few of their frames.
+constexpr int activationWaitMs = 250;
+
+} // namespace
 
 MenuWindow::MenuWindow(App& app, int windowCode)
     : app_(app), windowCode_(windowCode), menus_(menuBar(), windowMenus(windowCode)) {
@@ -69,19 +77,41 @@ bool MenuWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) {
         QWidget* next = QApplication::activeWindow();
         returning_ = !next || platform::isOutsideWindow(next);
+        activatedUnasked_ = false;
         if (!returning_)
             Form_Deactivate();
     } else if (event->type() == QEvent::WindowActivate) {
-        if (!returning_)
+        if (!returning_ && !activatedUnasked_)
             Form_Activate();
         returning_ = false;
+        awaitingActivation_ = false;
+        activatedUnasked_ = false;
     }
     return QMainWindow::event(event);
 }
 
 void MenuWindow::showEvent(QShowEvent* event) {
     returning_ = false; // shown again: the next activation is a new one
+    // The windows are laid out at one size: fixed, so that a window manager offers no resizing
+    // and draws no resize handle along the bottom edge.
+    if (centralWidget())
+        setFixedSize(sizeHint());
+    awaitingActivation_ = true;
+    QTimer::singleShot(activationWaitMs, this, &MenuWindow::activateIfNotActivated);
     QMainWindow::showEvent(event);
+}
+
+void MenuWindow::hideEvent(QHideEvent* event) {
+    awaitingActivation_ = false;
+    QMainWindow::hideEvent(event);
+}
+
+void MenuWindow::activateIfNotActivated() {
+    if (!awaitingActivation_ || !isVisible())
+        return;
+    awaitingActivation_ = false;
+    activatedUnasked_ = true;
+    Form_Activate();
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {

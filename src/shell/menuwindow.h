@@ -34,6 +34,7 @@ class MenuWindow : public QMainWindow {
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Leaves for the window `targetCode`: from the main menu the lesson is shown and hides the
     // main menu once active; lesson windows override it.
@@ -45,8 +46,16 @@ class MenuWindow : public QMainWindow {
     const int windowCode_;
 
   private:
+    // A window shown that the window system does not activate soon after (a compositor with
+    // no seat, or one that prevents focus stealing) still becomes current: its activation
+    // handler runs once, as if it had been activated, and the late activation, should it come,
+    // does not run it again.
+    void activateIfNotActivated();
+
     MenuBar menus_;
-    bool returning_ = false; // focus went to another program or a message box
+    bool returning_ = false;          // focus went to another program or a message box
+    bool awaitingActivation_ = false; // shown, and not activated since
+    bool activatedUnasked_ = false;   // the handler ran without an activation, none came since
 };
 
 } // namespace shell

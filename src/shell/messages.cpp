@@ -14,7 +14,7 @@ struct CatalogueEntry {
     const char* caption;
 };
 
-const std::array<CatalogueEntry, 8> catalogue{{
+const std::array<CatalogueEntry, 9> catalogue{{
     {1002,
      {"Cannot open the MIDI port, some other application may",
       "be using the device, or your MIDI in setup has the wrong value.",
@@ -28,6 +28,10 @@ const std::array<CatalogueEntry, 8> catalogue{{
      informationCaption},
     {1006, {"The 'Guess Time' must be greater than or equal to 1 second."}, errorCaption},
     {1007, {"There is no previous recording to play."}, errorCaption},
+    {1008,
+     {"Error writing the recording file TEST.DAT, the disk may be full.",
+      "Recording has stopped; the notes played before are kept.", "Error Code:1008"},
+     errorCaption},
     {1009,
      {"The files necessary to adjust for large fonts ", "cannot be found; this WILL cause errors.",
       "Please contact Technical Support"},

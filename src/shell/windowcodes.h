@@ -3,13 +3,14 @@
 
 namespace shell {
 
-// The hidden picture window frmgraphics and the guess-timer window are loaded through the same
-// factories but never become current.
+// The hidden picture window frmgraphics, the guess-timer and the progress windows are loaded
+// through the same factories but never become current.
 enum WindowCode {
     noteTutorCode = 1,
     chordCode = 2,
     keyboardCode = 3,
     nameNoteCode = 5,
+    progressCode = 97,
     guessTimerCode = 98,
     graphicsWindowCode = 99
 };

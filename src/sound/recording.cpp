@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace sound {
 
 namespace {
@@ -56,6 +62,33 @@ bool isLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
+// Opens `path` without waiting on a FIFO and keeps the descriptor only for a regular file.
+// -1 with errno set otherwise (EINVAL for a file of another kind).
+int openRegularFile(const QString& path, int flags) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // Regular files never block; writes and reads then wait as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::unique_ptr<QFile> adoptFile(int fd, QIODevice::OpenMode mode) {
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
 } // namespace
 
 QString recordingPath(const QString& folder) {
@@ -84,19 +117,42 @@ RecordingWriter::~RecordingWriter() = default;
 
 bool RecordingWriter::open(const QString& path) {
     close();
-    auto file = std::make_unique<QFile>(path);
-    // Unbuffered: every write goes to the system at once, nothing waits in our memory.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    path_ = path;
+    failure_.clear();
+    written_ = 0;
+    // Emptied only once it is known to be a regular file.
+    const int fd = openRegularFile(path, O_WRONLY | O_CREAT);
+    if (fd < 0)
         return false;
-    file_ = std::move(file);
+    if (::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // Unbuffered: every write goes to the system at once, nothing waits in our memory.
+    file_ = adoptFile(fd, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return file_ != nullptr;
+}
+
+bool RecordingWriter::append(int note) {
+    if (!file_)
+        return true;
+    const QByteArray line = recordingLine(note);
+    // A short write is retried, so that one that fails reports why.
+    for (qint64 done = 0; done < line.size();) {
+        const qint64 count = file_->write(line.constData() + done, line.size() - done);
+        if (count <= 0)
+            return fail();
+        done += count;
+    }
+    written_ += line.size();
     return true;
 }
 
-void RecordingWriter::append(int note) {
-    if (!file_)
-        return;
-    file_->write(recordingLine(note));
-    file_->flush();
+bool RecordingWriter::fail() {
+    failure_ = file_->errorString();
+    file_->resize(written_); // no torn line: the file ends at the last whole one
+    file_.reset();
+    return false;
 }
 
 void RecordingWriter::close() {
@@ -121,11 +177,19 @@ bool RecordingReader::nextByte(char& byte) {
 }
 
 std::optional<int> RecordingReader::nextNote() {
+    qint64 searched = 0;
     while (!ended_) {
         FieldNumber field;
         bool inFirstField = true;
         char c = 0;
-        while (nextByte(c) && !isLineEnd(c)) {
+        while (nextByte(c)) {
+            if (++searched > longestNoteSearch) { // line ends count too
+                readFailed_ = true;
+                ended_ = true;
+                return std::nullopt;
+            }
+            if (isLineEnd(c))
+                break;
             if (!inFirstField)
                 continue;
             if (c == ',')
@@ -146,18 +210,16 @@ OpenedRecording openRecordingForPlayback(const QString& path) {
         opened.error = recordingNotFound;
         return opened;
     }
-    if (info.isDir()) {
+    // A folder, a FIFO, a device or a socket is no recording.
+    const int fd = openRegularFile(path, O_RDONLY);
+    if (fd < 0) {
+        opened.error =
+            errno == EACCES || errno == EPERM ? recordingPermissionDenied : recordingAccessError;
+        return opened;
+    }
+    opened.file = adoptFile(fd, QIODevice::ReadOnly);
+    if (!opened.file)
         opened.error = recordingAccessError;
-        return opened;
-    }
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        opened.error = file->error() == QFileDevice::PermissionsError || !info.isReadable()
-                           ? recordingPermissionDenied
-                           : recordingAccessError;
-        return opened;
-    }
-    opened.file = std::move(file);
     return opened;
 }
 

@@ -17,9 +17,13 @@ namespace sound {
 // One name for writing and reading, so a case-sensitive file system finds the same file.
 inline constexpr const char* recordingFileName = "TEST.DAT";
 
-// The notes a recording may hold: those of the staff's note table.
+// The notes a recording plays: those of the keys the keyboard shows whole, C2 to E6.
 inline constexpr int lowestRecordedNote = 36;
-inline constexpr int highestRecordedNote = 95;
+inline constexpr int highestRecordedNote = 88;
+
+// The most bytes read in search of one note: past them the data is no recording, and a file
+// that never ends (or a huge sparse one) cannot hold the window.
+inline constexpr qint64 longestNoteSearch = 4 << 20;
 
 // Error numbers of the playback box: "Error:" followed by one of them.
 inline constexpr int recordingNotFound = 53;
@@ -45,14 +49,24 @@ class RecordingWriter {
     RecordingWriter(const RecordingWriter&) = delete;
     RecordingWriter& operator=(const RecordingWriter&) = delete;
 
-    // Creates the file or empties it; false when it cannot be written.
+    // Creates the file or empties it; false when it cannot be written or is no regular file
+    // (a FIFO would block, a device never end).
     bool open(const QString& path);
     bool isOpen() const { return file_ != nullptr; }
-    void append(int note);
+    // Writes the line of `note` when a recording is open. False when that write failed (a full
+    // disk): the file is cut back to its last whole line and closed, failure() says why.
+    [[nodiscard]] bool append(int note);
     void close();
+    const QString& path() const { return path_; }
+    const QString& failure() const { return failure_; }
 
   private:
+    bool fail();
+
     std::unique_ptr<QFile> file_;
+    QString path_;
+    QString failure_;
+    qint64 written_ = 0; // bytes of whole lines in the file
 };
 
 // Reads a recording from a device, a note at a time: damaged lines are skipped, and however
@@ -61,7 +75,8 @@ class RecordingReader {
   public:
     explicit RecordingReader(QIODevice& device) : device_(device) {}
 
-    // The next valid note; none at the end of the data or after a read error.
+    // The next valid note; none at the end of the data, after a read error or after
+    // longestNoteSearch bytes without a note (which counts as a read error).
     std::optional<int> nextNote();
     bool readFailed() const { return readFailed_; }
 

@@ -20,6 +20,7 @@ using namespace std::chrono_literals;
 using testing_support::Bytes;
 using testing_support::oneTrackFile;
 using testing_support::RecordingMidiOut;
+using testing_support::riffWrapped;
 using Event = RecordingMidiOut::Event;
 
 const std::string shippedTheme = KLAVORIN_SOURCE_DIR "/resources/data/opening.mid";
@@ -116,29 +117,50 @@ TEST_F(SequencerTest, CommandsNeedTheirAliasAndKeywords) {
     EXPECT_EQ(sequencer->sendCommand(openCommand(shippedTheme), nullptr), 0) << "open again";
 }
 
-TEST_F(SequencerTest, PlaysChannelEventsOnTheMapperThenSilencesAndClosesIt) {
-    // A tempo change, a note of 50 ms and a pitch bend; ends after 100 ms.
-    const std::string path =
-        write("short.mid",
-              oneTrackFile({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC1, 0x05, 0x00,
-                            0x91, 0x3C, 0x64, 0x30, 0x81, 0x3C, 0x40, 0x30, 0xE1, 0x00, 0x50}));
-    ASSERT_EQ(sequencer->sendCommand(openCommand(path), nullptr), 0);
-    ASSERT_EQ(sequencer->sendCommand("play sq from 0", nullptr), 0);
-    EXPECT_GE(positionOf(*sequencer), 1) << "a position at once after the start";
-    EXPECT_TRUE(waitUntilStopped(*sequencer, 5s));
-    EXPECT_EQ(sequencer->sendCommand("close sq", nullptr), 0);
+// A tempo change, a note of 50 ms and a pitch bend; ends after 100 ms.
+const Bytes shortTrack{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC1, 0x05, 0x00,
+                       0x91, 0x3C, 0x64, 0x30, 0x81, 0x3C, 0x40, 0x30, 0xE1, 0x00, 0x50};
+const std::vector<std::uint32_t> shortTrackMessages{0x05C1, 0x643C91, 0x403C81, 0x5000E1};
 
-    ASSERT_GE(output.events.size(), 3u);
-    EXPECT_EQ(output.events.front().kind, Event::Open);
-    EXPECT_EQ(static_cast<int>(output.events.front().packed), platform::midiMapperId);
-    const platform::MidiOutHandle handle = output.events.front().handle;
-    EXPECT_EQ(output.messages(),
-              (std::vector<std::uint32_t>{0x05C1, 0x643C91, 0x403C81, 0x5000E1}));
-    const Event& reset = output.events[output.events.size() - 2];
-    EXPECT_EQ(reset.kind, Event::Reset);
-    EXPECT_EQ(reset.handle, handle);
-    EXPECT_EQ(output.events.back().kind, Event::Close);
-    EXPECT_EQ(output.events.back().handle, handle);
+TEST_F(SequencerTest, PlaysChannelEventsOnTheMapperThenSilencesAndClosesIt) {
+    // A bare file, the same wrapped as an RMID file, and one with a chunk of another kind
+    // before its track: each plays the track's events.
+    Bytes withForeignChunk = oneTrackFile(shortTrack);
+    const Bytes foreign{'X', 'f', 'I', 'r', 0, 0, 0, 3, 1, 2, 3};
+    withForeignChunk.insert(withForeignChunk.begin() + 14, foreign.begin(), foreign.end());
+    const struct {
+        const char* name;
+        Bytes file;
+    } rows[] = {
+        {"bare", oneTrackFile(shortTrack)},
+        {"RIFF", riffWrapped(oneTrackFile(shortTrack))},
+        {"foreign chunk", withForeignChunk},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        output.events.clear();
+        const std::string path = write("short.mid", row.file);
+        ASSERT_EQ(sequencer->sendCommand(openCommand(path), nullptr), 0);
+        ASSERT_EQ(sequencer->sendCommand("play sq from 0", nullptr), 0);
+        EXPECT_GE(positionOf(*sequencer), 1) << "a position at once after the start";
+        EXPECT_TRUE(waitUntilStopped(*sequencer, 5s));
+        EXPECT_EQ(sequencer->sendCommand("close sq", nullptr), 0);
+
+        ASSERT_GE(output.events.size(), 7u);
+        EXPECT_EQ(output.events.front().kind, Event::Open);
+        EXPECT_EQ(static_cast<int>(output.events.front().packed), platform::midiMapperId);
+        const platform::MidiOutHandle handle = output.events.front().handle;
+        const std::vector<Event> played(output.events.begin() + 1, output.events.begin() + 5);
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            EXPECT_EQ(played[i].kind, Event::Message);
+            EXPECT_EQ(played[i].packed, shortTrackMessages[i]);
+        }
+        const Event& reset = output.events[5];
+        EXPECT_EQ(reset.kind, Event::Reset);
+        EXPECT_EQ(reset.handle, handle);
+        EXPECT_EQ(output.events.back().kind, Event::Close);
+        EXPECT_EQ(output.events.back().handle, handle);
+    }
 }
 
 // The built-in synthesiser without audio driver, rendered by the test as time goes on.
@@ -163,14 +185,25 @@ class OfflineSynthOut final : public platform::MidiOut {
         return platform::midiOk;
     }
     int close(platform::MidiOutHandle) override { return platform::midiOk; }
+    struct Stereo {
+        std::vector<float> left, right;
+    };
+    Stereo render(int frames) {
+        Stereo out{std::vector<float>(static_cast<std::size_t>(frames)),
+                   std::vector<float>(static_cast<std::size_t>(frames))};
+        std::lock_guard lock(mutex_);
+        engine_->render(out.left.data(), out.right.data(), frames);
+        return out;
+    }
     // Peak level in dBFS of the next `frames` of output.
     double renderPeakDb(int frames) {
-        std::vector<float> left(static_cast<std::size_t>(frames)), right(left.size());
-        std::lock_guard lock(mutex_);
-        engine_->render(left.data(), right.data(), frames);
+        const Stereo out = render(frames);
+        return std::max(peakDb(out.left), peakDb(out.right));
+    }
+    static double peakDb(const std::vector<float>& samples) {
         float peak = 1e-12f;
-        for (std::size_t i = 0; i < left.size(); ++i)
-            peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+        for (float sample : samples)
+            peak = std::max(peak, std::fabs(sample));
         return 20.0 * std::log10(peak);
     }
 
@@ -178,6 +211,49 @@ class OfflineSynthOut final : public platform::MidiOut {
     std::mutex mutex_;
     std::unique_ptr<platform::SynthEngine> engine_;
 };
+
+// Middle C on channel 1 for a third of a second, as a lesson plays it.
+OfflineSynthOut::Stereo lessonNote(OfflineSynthOut& output) {
+    output.shortMessage(1, 0x643C90);
+    return output.render(16000);
+}
+
+double correlation(const std::vector<float>& a, const std::vector<float>& b) {
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ab += double(a[i]) * b[i];
+        aa += double(a[i]) * a[i];
+        bb += double(b[i]) * b[i];
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+// A theme that turns channel 1 down, pans it hard right and bends it leaves no trace: a
+// lesson's note afterwards sounds as on a synthesiser that never played the theme.
+TEST(SequencerSound, ALessonSoundsTheSameAfterATheme) {
+    auto theme = platform::SynthEngine::create(platform::SynthEngine::findSoundFont());
+    auto fresh = platform::SynthEngine::create(platform::SynthEngine::findSoundFont());
+    if (!theme || !fresh)
+        GTEST_SKIP() << "no General MIDI SoundFont on this machine";
+    OfflineSynthOut output(std::move(theme)), untouched(std::move(fresh));
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("theme.mid").toStdString();
+    ASSERT_TRUE(testing_support::writeBytes(
+        path, oneTrackFile({0x00, 0xB0, 0x07, 0x00, 0x00, 0xB0, 0x0A, 0x7F, 0x00, 0xE0,
+                            0x7F, 0x7F, 0x00, 0x90, 0x3C, 0x64, 0x10, 0x80, 0x3C, 0x40})));
+    auto sequencer = platform::makeThemeSequencer(output);
+    ASSERT_EQ(sequencer->sendCommand(openCommand(path), nullptr), 0);
+    ASSERT_EQ(sequencer->sendCommand("play sq from 0", nullptr), 0);
+    EXPECT_TRUE(waitUntilStopped(*sequencer, 5s));
+    ASSERT_EQ(sequencer->sendCommand("close sq", nullptr), 0);
+    output.render(48000); // the theme's note dies away
+
+    const OfflineSynthOut::Stereo heard = lessonNote(output);
+    const OfflineSynthOut::Stereo expected = lessonNote(untouched);
+    EXPECT_NEAR(OfflineSynthOut::peakDb(heard.left), OfflineSynthOut::peakDb(expected.left), 1.0);
+    EXPECT_NEAR(OfflineSynthOut::peakDb(heard.right), OfflineSynthOut::peakDb(expected.right), 1.0);
+    EXPECT_GT(correlation(heard.left, expected.left), 0.99) << "at its own pitch";
+}
 
 TEST(SequencerSound, ShippedThemeSoundsWithinASecondAndItsPositionRisesToTheCutOff) {
     auto engine = platform::SynthEngine::create(platform::SynthEngine::findSoundFont());

@@ -6,8 +6,11 @@
 #include "support/textfit.h"
 
 #include "lessons/frmchord.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
+#include "lessons/keyboardbasicspictures.h"
+#include "lessons/pointerline.h"
 #include "lessons/staffdisplay.h"
 
 #include "music/stafftable.h"
@@ -16,6 +19,7 @@
 #include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
+#include "shell/menulabel.h"
 #include "shell/picturebox.h"
 #include "shell/startup.h"
 #include "sound/frmsetup.h"
@@ -31,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 using testing_support::DarkRun;
 using testing_support::darkRuns;
@@ -51,6 +56,7 @@ const Desktop desktops[] = {
     {"96", 0, 15, 1.0},
     {"120-scaled", 0, 15, 1.25},  // QT_FONT_DPI=120: Qt scales the 96-dpi windows
     {"120-unscaled", 1, 12, 1.0}, // and QT_ENABLE_HIGHDPI_SCALING=0: the large-font layouts
+    {"144-unscaled", 1, 10, 1.0}, // a resolution no layout was made for
 };
 
 const Desktop& thisDesktop() {
@@ -113,7 +119,32 @@ TEST_F(DesktopTest, TheScreenSetsLargeFontsAndTheSizeOfATwip) {
                      desktop.devicePixelRatio);
     // Either way an inch of twips is an inch of the screen's dots.
     EXPECT_DOUBLE_EQ(platform::twipsToPixelsF(1440) * desktop.devicePixelRatio,
-                     desktop.name == std::string("96") ? 96.0 : 120.0);
+                     1440 / desktop.twipsPerPixel * desktop.devicePixelRatio);
+}
+
+// The main menu and the splash stand as they were laid out round their pictures: at 96 and
+// 120 dpi at the screen's resolution, at any other as at 120 dpi, every text in its box.
+TEST_F(DesktopTest, MainMenuAndSplashStandOnTheirPicturesAsLaidOut) {
+    startOnThisDesktop();
+    const bool large = thisDesktop().largeFonts == 1;
+    const auto at = [large](int twips) { return qRound(twips / (large ? 12.0 : 15.0)); };
+
+    shell::FrmTitle& title = app->frmTitle();
+    EXPECT_EQ(title.client->size(),
+              large ? QSize(at(7560) - at(1600), at(5745) - at(1200)) : QSize(at(7560), at(5745)));
+    EXPECT_EQ(title.Label7[0]->pos(),
+              large ? QPoint(at(2832), at(1704)) : QPoint(at(2970), at(2415)));
+    EXPECT_EQ(title.Label5[1]->pos(), large ? QPoint(at(96), at(3904)) : QPoint(at(255), at(5070)));
+    EXPECT_EQ(title.Label6->pos(), large ? QPoint(at(5304), at(3684)) : QPoint(at(6600), at(4590)));
+    EXPECT_EQ(problemsOf(&title), "");
+
+    shell::FrmSplash& splash = app->frmSplash();
+    EXPECT_EQ(splash.size(), QSize(at(7470), at(5610)));
+    EXPECT_EQ(splash.lblVersion->pos(),
+              large ? QPoint(at(1560), at(3600)) : QPoint(at(1890), at(3825)));
+    EXPECT_EQ(splash.InfoBox->pos(),
+              large ? QPoint(at(1790), at(4050)) : QPoint(at(1890), at(4350)));
+    EXPECT_EQ(problemsOf(&splash), "");
 }
 
 TEST_F(DesktopTest, EveryTextOfEveryWindowFitsItsBox) {
@@ -200,6 +231,78 @@ TEST_F(DesktopTest, NameThatNoteShowsAllTwelveNamesAtOnce) {
         const QRect rowStart = list.visualItemRect(list.item(i < 6 ? 0 : 6));
         EXPECT_EQ(item.top(), rowStart.top()) << list.item(i)->text().toStdString();
     }
+}
+
+// The Keyboard tab's picture keeps its size, whole in its sunken panel and centred across the
+// raised one; every pointer ends on a key of its topic and crosses none of the picture's letters.
+TEST_F(DesktopTest, KeyboardPointersEndOnTheirKeysAndCrossNoLetter) {
+    startOnThisDesktop();
+    auto* w = qobject_cast<lessons::FrmKeyboard*>(app->lessonWindow(shell::keyboardCode));
+    ASSERT_NE(w, nullptr);
+    w->Form_Activate();
+    auto* picture = w->SSPanel1->findChild<shell::PictureBox*>("keyboardPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(540, 207));
+    const QPoint corner = picture->mapTo(w->SSPanel1, QPoint(0, 0));
+    const int frame = w->SSPanel2->frameWidth();
+    EXPECT_EQ(w->SSPanel2->geometry(),
+              QRect(corner - QPoint(frame, frame), picture->size() + QSize(2 * frame, 2 * frame)));
+    EXPECT_LE(std::abs(corner.x() - (w->SSPanel1->width() - corner.x() - picture->width())), 1);
+
+    // Semitones above the picture's first C: C4 is the second C.
+    const auto black = [](int key) { return key >= 0 && std::set{1, 3, 6, 8, 10}.count(key % 12); };
+    const auto white = [&black](int key) { return key >= 0 && !black(key); };
+    struct Pointer {
+        const char* line;
+        double probeY; // the key is found here below the end, or at the end itself (-1)
+        std::function<bool(int)> ofTopic;
+    };
+    const Pointer pointers[] = {
+        {"lineBlack", -1, black},
+        {"lineSharp", 30, [](int key) { return key % 12 == 1 || key % 12 == 6; }},
+        {"lineFlat", 30,
+         [](int key) {
+             return std::set{3, 8, 10}.count(key % 12) == 1;
+         }},
+        {"lineWhite", -1, white},
+        {"lineMiddle", -1, [](int key) { return key == 12; }},
+        {"lineOctave1", 200, [](int key) { return key % 12 == 11; }},
+        {"lineOctave2", 200, [](int key) { return key % 12 == 11; }},
+    };
+    for (const Pointer& pointer : pointers) {
+        auto* line = w->SSPanel1->findChild<lessons::PointerLine*>(pointer.line);
+        ASSERT_NE(line, nullptr) << pointer.line;
+        QPointF end = QPointF(platform::twipsToPixelsF(line->firstEnd().x()),
+                              platform::twipsToPixelsF(line->firstEnd().y())) -
+                      QPointF(corner);
+        if (pointer.probeY >= 0)
+            end.setY(pointer.probeY);
+        const int key = lessons::threeOctavesKeyAt(end);
+        EXPECT_TRUE(pointer.ofTopic(key)) << pointer.line << " ends on key " << key;
+    }
+
+    // No red of a line within a pixel and a half of a letter's ink (dark red).
+    const QImage letters = renderAtRatio(*picture);
+    const QImage panel = renderAtRatio(*w->SSPanel1);
+    const QPoint at = corner * 2;
+    const auto ink = [](QColor c) { return c.red() > 90 && c.red() < 170 && c.green() < 40; };
+    const auto lineRed = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    int near = 0;
+    for (int y = 0; y < letters.height(); ++y)
+        for (int x = 0; x < letters.width(); ++x) {
+            if (!ink(letters.pixelColor(x, y)))
+                continue;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    near += lineRed(panel.pixelColor(at + QPoint(x + dx, y + dy)));
+        }
+    EXPECT_EQ(near, 0);
+
+    // Every key is edged: the last key's right side and the keys' lower edge show in the panel.
+    for (int y = 60; y < 400; y += 20)
+        EXPECT_LT(panel.pixelColor(at + QPoint(1079, y)).lightness(), 100) << y;
+    for (int x = 2; x < 1080; x += 20)
+        EXPECT_LT(panel.pixelColor(at + QPoint(x, 413)).lightness(), 100) << x;
 }
 
 // The main menu and splash pictures are shown at their own size, as the large-font windows and

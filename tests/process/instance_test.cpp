@@ -128,6 +128,12 @@ TEST(Terminal, QuietExceptForOneLineWhenTheSynthesiserCannotSound) {
     const QStringList silent = lines.filter("the built-in synthesiser cannot sound");
     EXPECT_LE(silent.size(), 1);
     EXPECT_EQ(lines.size(), silent.size()) << lines.join('\n').toStdString();
+    if (!silent.isEmpty()) {
+        // The theme's message blames its file; the line says why it really failed.
+        EXPECT_TRUE(silent[0].contains("the opening theme has nothing to play through (message "
+                                       "1013, the file itself is fine)"))
+            << silent[0].toStdString();
+    }
     if (!silent.isEmpty() && silent[0].contains("no audio output starts")) {
         for (const char* output : {"pipewire (", "pulseaudio (", "jack (", "alsa ("})
             EXPECT_TRUE(silent[0].contains(output)) << output;

@@ -1,16 +1,14 @@
 // A recording survives a kill: every note played before SIGKILL is in TEST.DAT, and the next run
 // plays them back.
+#include "support/killedchild.h"
+
 #include "sound/recording.h"
 
 #include <QByteArrayList>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/types.h>
 
 TEST(RecordingProcess, EveryNotePlayedBeforeAKillIsInTheFile) {
     QTemporaryDir home;
@@ -23,17 +21,9 @@ TEST(RecordingProcess, EveryNotePlayedBeforeAKillIsInTheFile) {
     ASSERT_TRUE(child.waitForStarted(10000));
 
     // Killed while it records, a few dozen notes in.
-    QByteArray output;
-    QElapsedTimer waited;
-    waited.start();
-    while (output.count('\n') < 40 && child.state() == QProcess::Running &&
-           !waited.hasExpired(60000))
-        if (child.waitForReadyRead(1000))
-            output += child.readAllStandardOutput();
-    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
-    ASSERT_TRUE(child.waitForFinished(10000));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    output += child.readAllStandardOutput();
+    bool killed = false;
+    const QByteArray output = testing_support::killAfterLines(child, 40, killed);
+    ASSERT_TRUE(killed);
 
     QByteArrayList played;
     for (const QByteArray& line : output.split('\n'))

@@ -44,6 +44,23 @@ Bytes oneTrackFile(const Bytes& body, int division) {
     return midiFile({trackChunk(withEnd)}, 0, division);
 }
 
+Bytes riffWrapped(const Bytes& file) {
+    auto putLittleEndian = [](Bytes& out, std::size_t value) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const Bytes list{'L', 'I', 'S', 'T', 5, 0, 0, 0, 'I', 'N', 'F', 'O', 'x', 0};
+    Bytes body{'R', 'M', 'I', 'D'};
+    body.insert(body.end(), list.begin(), list.end());
+    body.insert(body.end(), {'d', 'a', 't', 'a'});
+    putLittleEndian(body, file.size());
+    body.insert(body.end(), file.begin(), file.end());
+    Bytes riff{'R', 'I', 'F', 'F'};
+    putLittleEndian(riff, body.size());
+    riff.insert(riff.end(), body.begin(), body.end());
+    return riff;
+}
+
 Bytes readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -17,6 +17,8 @@ Bytes midiFile(const std::vector<Bytes>& chunks, int format = 1, int division = 
                int trackCount = -1);
 // A one-track file: `body` followed by an end of track.
 Bytes oneTrackFile(const Bytes& body, int division = 480);
+// `file` as the "data" chunk of an RMID file, after an INFO list of an odd length.
+Bytes riffWrapped(const Bytes& file);
 
 Bytes readBytes(const std::string& path);
 bool writeBytes(const std::string& path, const Bytes& bytes);

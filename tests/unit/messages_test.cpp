@@ -28,6 +28,10 @@ TEST(MessageCatalogue, EveryNumberComposesItsTextAndCaption) {
         {1006, "The 'Guess Time' must be greater than or equal to 1 second.",
          "Klavorin Error Message"},
         {1007, "There is no previous recording to play.", "Klavorin Error Message"},
+        {1008,
+         "Error writing the recording file TEST.DAT, the disk may be full.\n"
+         "Recording has stopped; the notes played before are kept.\nError Code:1008",
+         "Klavorin Error Message"},
         {1009,
          "The files necessary to adjust for large fonts \n"
          "cannot be found; this WILL cause errors.\n"
@@ -48,7 +52,7 @@ TEST(MessageCatalogue, EveryNumberComposesItsTextAndCaption) {
          "Error Code:1014",
          "Klavorin Error Message"},
         {999, "", ""},
-        {1008, "", ""},
+        {1010, "", ""},
     };
     for (const auto& row : rows) {
         const auto message = composeMessage(row.number, "/opt/klavorin");

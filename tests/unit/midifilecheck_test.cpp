@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using testing_support::Bytes;
 using testing_support::midiFile;
 using testing_support::oneTrackFile;
+using testing_support::riffWrapped;
 using testing_support::trackChunk;
 
 const Bytes noteBody{0x00, 0x90, 0x3C, 0x64, 0x83, 0x60, 0x80, 0x3C, 0x40};
@@ -59,12 +62,33 @@ TEST(MidiFileCheck, WellFormedFilesPass) {
              return f;
          }(),
          480},
+        {"foreign chunk before the track",
+         midiFile({Bytes{'X', 'Y', 'Z', 'W', 0, 0, 0, 2, 0xFF, 0xFF}, trackChunk(noteBody)}, 1, 480,
+                  1),
+         480},
+        {"RIFF", riffWrapped(oneTrackFile(noteBody)), 480},
     };
     for (const Row& row : rows) {
         const auto check = platform::checkMidiFile(row.file);
         EXPECT_TRUE(check.valid) << row.name;
         EXPECT_EQ(check.lastTick, row.lastTick) << row.name;
     }
+}
+
+// The player is given the header and the tracks alone: no wrapper, no foreign chunk.
+TEST(MidiFileCheck, ThePlayerGetsTheHeaderAndTracksOnly) {
+    const Bytes track = trackChunk(noteBody);
+    const Bytes bare = midiFile({track, track});
+    const Bytes foreign{'X', 'Y', 'Z', 'W', 0, 0, 0, 1, 7};
+    EXPECT_EQ(platform::checkMidiFile(bare).playable, bare);
+    EXPECT_EQ(
+        platform::checkMidiFile(midiFile({foreign, track, foreign, track, foreign}, 1, 480, 2))
+            .playable,
+        bare);
+    EXPECT_EQ(
+        platform::checkMidiFile(riffWrapped(midiFile({track, foreign, track}, 1, 480, 2))).playable,
+        bare);
+    EXPECT_TRUE(platform::checkMidiFile(Bytes(20, 'x')).playable.empty());
 }
 
 TEST(MidiFileCheck, DamagedOrUnplayableFilesAreRefused) {
@@ -88,7 +112,25 @@ TEST(MidiFileCheck, DamagedOrUnplayableFilesAreRefused) {
         {"time code division", oneTrackFile(noteBody, 0xE728)},
         {"track longer than the file", midiFile({trackChunk(noteBody, 1000)})},
         {"event across the chunk's end", midiFile({trackChunk(noteBody, 7)})},
-        {"foreign chunk", midiFile({Bytes{'X', 'Y', 'Z', 'W', 0, 0, 0, 0}, trackChunk(noteBody)})},
+        {"foreign chunk longer than the file",
+         midiFile({Bytes{'X', 'Y', 'Z', 'W', 0, 0, 1, 0}, trackChunk(noteBody)}, 1, 480, 1)},
+        {"chunk name that is not text",
+         midiFile({Bytes{'X', 0x01, 'Z', 'W', 0, 0, 0, 0}, trackChunk(noteBody)}, 1, 480, 1)},
+        {"only a foreign chunk where the track should be",
+         midiFile({Bytes{'X', 'Y', 'Z', 'W', 0, 0, 0, 0}})},
+        {"RIFF of another form",
+         [] {
+             Bytes f = riffWrapped(oneTrackFile(noteBody));
+             std::copy_n("WAVE", 4, f.begin() + 8);
+             return f;
+         }()},
+        {"RIFF without a data chunk",
+         [] {
+             Bytes f = riffWrapped(oneTrackFile(noteBody));
+             std::copy_n("date", 4, f.begin() + 26);
+             return f;
+         }()},
+        {"RIFF data longer than the file", cutAfter(riffWrapped(oneTrackFile(noteBody)), 40)},
         {"zero tempo", oneTrackFile({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00})},
         {"short tempo", oneTrackFile({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1})},
         {"end of track with data", midiFile({trackChunk({0x00, 0xFF, 0x2F, 0x01, 0x00})})},

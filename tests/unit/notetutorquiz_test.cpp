@@ -188,8 +188,8 @@ TEST_F(NoteTutorQuizTest, KeysWithoutANameNeitherAnswerNorMoveTheShownNote) {
 }
 
 TEST_F(NoteTutorQuizTest, TheTimerRunsWhileGuessingWithAnInterval) {
-    quiz.chooseMode(1);
-    EXPECT_TRUE(quiz.timerEnabled());
+    quiz.chooseMode(1); // "Guess Timer On" unchecked: no count
+    EXPECT_FALSE(quiz.timerEnabled());
     EXPECT_EQ(quiz.timerInterval(), 0);
 
     quiz.setGuessTimer({true, 5000});
@@ -233,14 +233,21 @@ TEST_F(NoteTutorQuizTest, TheGuessTimerWindowSwitchesAndSetsTheTimer) {
     EXPECT_EQ(quiz.timerInterval(), 4000);
     EXPECT_TRUE(quiz.acceptGuessTime(100000).restartTimer);
     EXPECT_EQ(quiz.timerInterval(), 65535);
-    // Unchecked: stopped, the interval kept for the next Guess Note.
+    // Unchecked: stopped, the interval kept; choosing Guess Note again starts no count.
     quiz.switchGuessTimer(false);
     EXPECT_FALSE(quiz.timerEnabled());
     EXPECT_EQ(quiz.timerInterval(), 65535);
     quiz.chooseMode(0);
     quiz.chooseMode(1);
+    EXPECT_FALSE(quiz.timerEnabled());
+    EXPECT_FALSE(quiz.timerCounting());
+    // Checked again in Play Keyboard: enabled, but the kept interval counts only in Guess Note.
+    quiz.chooseMode(0);
+    quiz.switchGuessTimer(true);
     EXPECT_TRUE(quiz.timerEnabled());
-    EXPECT_EQ(quiz.timerInterval(), 65535);
+    EXPECT_FALSE(quiz.timerCounting());
+    quiz.chooseMode(1);
+    EXPECT_TRUE(quiz.timerEnabled());
 }
 
 TEST_F(NoteTutorQuizTest, OnlyPlayedKeysAreMarkedForTheRecording) {

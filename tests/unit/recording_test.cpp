@@ -6,7 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <vector>
 
@@ -43,8 +46,8 @@ TEST(RecordingTest, FirstFieldGivesTheNoteWhenItIsInRange) {
         std::optional<int> note;
     } cases[] = {
         {" 60,999", 60},     {"60", 60},       {"\t 62 ,999", 62},
-        {"+64,1", 64},       {"36,999", 36},   {"95,999", 95},
-        {"35,999", {}},      {"96,999", {}},   {"-60,999", {}},
+        {"+64,1", 64},       {"36,999", 36},   {"88,999", 88},
+        {"35,999", {}},      {"89,999", {}},   {"-60,999", {}},
         {"0,999", {}},       {"", {}},         {",60", {}},
         {"abc,999", {}},     {"60.7,999", 60}, {"99999999999999999999,999", {}},
         {"0000060,999", 60}, {" 6 0,999", {}}, {"--60", {}},
@@ -84,13 +87,13 @@ TEST(RecordingTest, WriterEmptiesTheFileAndEachLineIsInItAtOnce) {
     sound::RecordingWriter writer;
     ASSERT_TRUE(writer.open(path));
     EXPECT_EQ(fileBytes(path), QByteArray());
-    writer.append(60);
+    EXPECT_TRUE(writer.append(60));
     EXPECT_EQ(fileBytes(path), QByteArray(" 60,999\r\n")); // read while the writer is open
-    writer.append(62);
+    EXPECT_TRUE(writer.append(62));
     EXPECT_EQ(fileBytes(path), QByteArray(" 60,999\r\n 62,999\r\n"));
     writer.close();
     EXPECT_FALSE(writer.isOpen());
-    writer.append(64); // closed: nothing more is written
+    EXPECT_TRUE(writer.append(64)); // closed: nothing more is written, and nothing failed
     EXPECT_EQ(fileBytes(path), QByteArray(" 60,999\r\n 62,999\r\n"));
 }
 
@@ -99,7 +102,60 @@ TEST(RecordingTest, WriterThatCannotOpenWritesNothing) {
     sound::RecordingWriter writer;
     EXPECT_FALSE(writer.open(dir.filePath("no-such-folder/TEST.DAT")));
     EXPECT_FALSE(writer.isOpen());
-    writer.append(60);
+    EXPECT_TRUE(writer.append(60));
+}
+
+// A FIFO would block the window until something opens its other end; a device never ends.
+TEST(RecordingTest, OnlyARegularFileIsRecordedOrPlayed) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = dir.filePath("zero");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    for (const QString& path : {fifo, device, dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        sound::RecordingWriter writer;
+        EXPECT_FALSE(writer.open(path));
+        const sound::OpenedRecording opened = sound::openRecordingForPlayback(path);
+        EXPECT_EQ(opened.error, sound::recordingAccessError);
+        EXPECT_EQ(opened.file, nullptr);
+    }
+    // A link to a regular file is that file.
+    const QString link = dir.filePath("TEST.DAT");
+    ASSERT_TRUE(QFile::link(dir.filePath("real.dat"), link));
+    sound::RecordingWriter writer;
+    ASSERT_TRUE(writer.open(link));
+    EXPECT_TRUE(writer.append(60));
+    EXPECT_EQ(fileBytes(dir.filePath("real.dat")), QByteArray(" 60,999\r\n"));
+    EXPECT_NE(sound::openRecordingForPlayback(link).file, nullptr);
+}
+
+// Data without end, or gigabytes of a sparse file, hold no recording: reading gives up.
+TEST(RecordingTest, ReaderGivesUpAfterALongSearchWithoutANote) {
+    class Endless final : public QIODevice {
+      public:
+        explicit Endless(char fill) : fill_(fill) {}
+        qint64 delivered = 0;
+
+      protected:
+        qint64 readData(char* data, qint64 size) override {
+            std::memset(data, fill_, static_cast<size_t>(size));
+            delivered += size;
+            return size;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+
+      private:
+        char fill_;
+    };
+    for (const char fill : {'\0', '\n'}) { // one endless line, or endless empty ones
+        Endless data(fill);
+        data.open(QIODevice::ReadOnly);
+        sound::RecordingReader reader(data);
+        EXPECT_EQ(reader.nextNote(), std::nullopt) << int(fill);
+        EXPECT_TRUE(reader.readFailed()) << int(fill);
+        EXPECT_LE(data.delivered, sound::longestNoteSearch + (1 << 16)) << int(fill);
+    }
 }
 
 TEST(RecordingTest, OpeningForPlaybackNamesWhatWentWrong) {

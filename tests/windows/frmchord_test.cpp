@@ -12,12 +12,16 @@
 #include "platform/layout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <set>
 
 using lessons::FrmChord;
@@ -282,6 +286,77 @@ TEST_F(ChordTest, HidingTheWindowWhileTheButtonIsHeldEndsTheChord) {
     w.show();
     w.hide();
     EXPECT_EQ(test.midiOut->resetCount(), 0);
+}
+
+// Every road by which the button loses its press before the release ends the chord at once,
+// as a release does; the release that may still come afterwards sends nothing more.
+TEST_F(ChordTest, AChordEndsWhenTheButtonLosesItsPressByAnyRoad) {
+    struct Road {
+        const char* name;
+        bool byKey; // Space holds the button, else the left mouse button
+        std::function<void(FrmChord&)> lose;
+    };
+    const Road roads[] = {
+        {"Tab moves the focus on", true,
+         [](FrmChord& w) { QTest::keyClick(w.view_button, Qt::Key_Tab); }},
+        {"a click gives another control the focus", false,
+         [](FrmChord& w) { w.key->setFocus(Qt::MouseFocusReason); }},
+        {"a menu pops up and takes the mouse", false,
+         [](FrmChord& w) {
+             auto* menu = w.menuBar()->actions().at(1)->menu(); // View
+             menu->popup(w.mapToGlobal(QPoint(20, 20)));
+             QCoreApplication::processEvents();
+             menu->hide();
+         }},
+        {"another window becomes active", true,
+         [](FrmChord& w) {
+             QApplication::setActiveWindow(&w);
+             QWidget other;
+             other.show();
+             QApplication::setActiveWindow(&other);
+             QCoreApplication::processEvents();
+             EXPECT_FALSE(w.isActiveWindow());
+         }},
+    };
+    // Presses "Hear and See" with Space or the left mouse button, or lets go of it.
+    const auto holdButton = [](FrmChord& w, bool byKey, bool down) {
+        const QPoint centre = w.view_button->rect().center();
+        if (byKey && down)
+            QTest::keyPress(w.view_button, Qt::Key_Space);
+        else if (byKey)
+            QTest::keyRelease(w.view_button, Qt::Key_Space);
+        else if (down)
+            QTest::mousePress(w.view_button, Qt::LeftButton, {}, centre);
+        else
+            QTest::mouseRelease(w.view_button, Qt::LeftButton, {}, centre);
+    };
+    FrmChord& w = window();
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        QApplication::setActiveWindow(&w);
+        w.view_button->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(w.view_button->hasFocus());
+        test.midiOut->clear();
+        holdButton(w, road.byKey, true);
+        ASSERT_EQ(noteOns(sent()), (std::vector<int>{60, 64, 67}));
+        test.midiOut->clear();
+        road.lose(w);
+        EXPECT_EQ(test.midiOut->resetCount(), 2);
+        EXPECT_EQ(sent(), (Messages{off(67), off(67), off(60), off(64), off(67), off(0)}));
+        EXPECT_FALSE(w.view_button->isDown());
+        test.midiOut->clear();
+        holdButton(w, road.byKey, false);
+        EXPECT_EQ(test.midiOut->events.size(), 0u);
+    }
+}
+
+TEST_F(ChordTest, AClickOnADisabledOptionDoesNothing) {
+    FrmChord& w = window(); // "Major": Third Inversion is disabled
+    ASSERT_FALSE(w.root_opt[3]->isEnabled());
+    QTest::mouseClick(w.root_opt[3], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(test.midiOut->events.size(), 0u);
+    EXPECT_EQ(app->state.lastInversionOption, 99);
+    EXPECT_FALSE(w.root_opt[3]->isChecked());
 }
 
 TEST_F(ChordTest, OpensFromTheMainMenuAndGoesBackKeepingItsChoices) {

@@ -6,13 +6,17 @@
 #include "lessons/frmnotetutor.h"
 
 #include "shell/picturebox.h"
+#include "shell/shutdown.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 using lessons::FrmGuess;
 using lessons::FrmNoteTutor;
@@ -209,4 +213,79 @@ TEST_F(GuessTimerTest, TheSettingOutlivesTheNoteTutor) {
     ask(w, 30);
     EXPECT_TRUE(w.NoteTimer->isActive());
     EXPECT_EQ(w.NoteTimer->interval(), 7000);
+}
+
+// Unticked, the box keeps the count off whatever the mode choices that follow, and a kept
+// interval never reveals a note.
+TEST_F(GuessTimerTest, UntickedTheTimerStartsNoCountOnAModeChoice) {
+    FrmNoteTutor& w = loadNoteTutor();
+    w.show();
+    w.KeyMode_Click(1);
+    FrmGuess& g = timerOn("5");
+    ask(w, 33);
+    ASSERT_TRUE(w.NoteTimer->isActive());
+    g.show();
+    g.chkTimerOn->click(); // off
+    EXPECT_FALSE(w.NoteTimer->isActive());
+    w.KeyMode_Click(1);
+    EXPECT_FALSE(w.NoteTimer->isActive());
+    // Ticked again in Play Keyboard: nothing counts until Guess Note is chosen.
+    w.KeyMode_Click(0);
+    g.chkTimerOn->click();
+    EXPECT_FALSE(w.NoteTimer->isActive());
+}
+
+// A time typed but not accepted by OK is not the guess time.
+TEST_F(GuessTimerTest, NewNoteUsesTheTimeOkAccepted) {
+    FrmNoteTutor& w = loadNoteTutor();
+    w.show();
+    FrmGuess& g = timerOn("5");
+    g.show();
+    g.GuessTime->setText("0.1");
+    w.KeyMode_Click(1);
+    EXPECT_EQ(w.noteTimerInterval(), 5000);
+    ask(w, 33);
+    EXPECT_EQ(w.NoteTimer->interval(), 5000);
+    EXPECT_TRUE(test.messageBoxes->boxes.empty());
+}
+
+// Left by any road, the Note Tutor leaves no count behind: an expiry reveals nothing, and no
+// note sounds in the next window.
+TEST_F(GuessTimerTest, LeavingTheNoteTutorStopsTheCount) {
+    using Leave = std::function<void(FrmNoteTutor&, shell::App&)>;
+    const struct {
+        const char* how;
+        Leave leave;
+    } cases[] = {
+        {"Chord Encyclopedia", [](FrmNoteTutor& w, shell::App&) { w.chord_menu_Click(); }},
+        {"main menu", [](FrmNoteTutor& w, shell::App&) { w.mnu_title_Click(); }},
+        {"close box", [](FrmNoteTutor& w, shell::App&) { w.close(); }},
+        // The count runs out inside the exit's one-second wait.
+        {"exit",
+         [](FrmNoteTutor& w, shell::App& a) {
+             later(w, [&w] { w.NoteTimer_Timer(); });
+             shell::exitProgram(a);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        FrmNoteTutor& w = loadNoteTutor();
+        w.show();
+        w.KeyMode_Click(1);
+        timerOn("5");
+        ask(w, 33);
+        ASSERT_TRUE(w.NoteTimer->isActive());
+        const QPointer<FrmNoteTutor> window(&w);
+        c.leave(w, *app);
+        if (window) {
+            EXPECT_FALSE(window->NoteTimer->isActive());
+            window->NoteTimer_Timer();
+        }
+        for (const std::uint32_t m : sent())
+            EXPECT_NE(m & 0xF0, 0x90u) << "a note sounded: " << std::hex << m;
+        EXPECT_FALSE(window && !window->imgOrvin->isHidden());
+        app.reset();
+        makeLessonApp(true);
+        openOutput();
+    }
 }

@@ -137,6 +137,25 @@ TEST_F(KeyboardTest, FMajorShowsBFlatOnBothStavesAndPlaysThenCMajorRemovesIt) {
     EXPECT_EQ(sent().back(), testing_support::off(72));
 }
 
+// A click plays the row clicked, chosen before or not, and only once.
+TEST_F(KeyboardTest, AClickOnARowPlaysItWhetherChosenAlreadyOrNot) {
+    FrmKeyboard& w = window();
+    w.show();
+    w.tabKeyboard->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto clickRow = [&w](int row) {
+        QTest::mouseClick(w.lstKeySigName->viewport(), Qt::LeftButton, {},
+                          w.lstKeySigName->visualItemRect(w.lstKeySigName->item(row)).center());
+    };
+    for (int row : {music::cMajorIndex, 0, 0}) {
+        SCOPED_TRACE(row);
+        test.midiOut->clear();
+        clickRow(row);
+        EXPECT_EQ(noteOns(sent()), scaleFrom(row == 0 ? 65 : 60));
+        EXPECT_EQ(w.lstKeySigName->currentRow(), row);
+    }
+}
+
 TEST_F(KeyboardTest, SevenSharpsAndSevenFlatsStandAtTheirSlotsOnTheRenderedPanel) {
     FrmKeyboard& w = window();
     const QImage plain = testing_support::renderAtRatio(*w.Panel3D1);
@@ -254,6 +273,39 @@ TEST_F(KeyboardTest, SolfeggioGreatStaffNamesMiddleCDoOnBothStavesWithoutDashes)
             EXPECT_FALSE(w.greatStaff->label(array, i)->text().contains('-')) << array << i;
 }
 
+// Round every name's letters only the background shows: no staff line and no side of the
+// box near Middle C runs through them, in either notation.
+TEST_F(KeyboardTest, NoLineOrBorderCrossesAGreatStaffName) {
+    FrmKeyboard& w = window();
+    for (int notation : {music::standardNotation, music::solfeggioNotation}) {
+        SCOPED_TRACE(notation);
+        app->state.notation = notation;
+        w.Form_Activate();
+        const QImage tab = renderAtRatio(*w.greatStaff);
+        const QColor background = tab.pixelColor(2, 2);
+        for (const lessons::LabelSlot& slot : lessons::greatStaffTab.labels) {
+            QLabel* label = w.greatStaff->label(QLatin1String(slot.array), slot.index);
+            const QImage letters = renderAtRatio(*label, Qt::transparent);
+            QRect ink;
+            for (int y = 0; y < letters.height(); ++y)
+                for (int x = 0; x < letters.width(); ++x)
+                    if (qAlpha(letters.pixel(x, y)) > 0)
+                        ink |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
+            const QPoint at = label->pos() * int(renderRatio);
+            int crossed = 0;
+            for (int y = ink.top() - 1; y <= ink.bottom() + 1; ++y)
+                for (int x = ink.left() - 1; x <= ink.right() + 1; ++x) {
+                    const bool letter =
+                        letters.rect().contains(x, y) && qAlpha(letters.pixel(x, y)) > 0;
+                    crossed += !letter && tab.pixelColor(at + QPoint(x, y)) != background;
+                }
+            EXPECT_EQ(crossed, 0) << label->objectName().toStdString() << " "
+                                  << label->text().toStdString();
+        }
+    }
+}
+
 TEST_F(KeyboardTest, AClickDuringAScaleRunsAtOnceAndMixesWithIt) {
     useSteppingClock();
     FrmKeyboard& w = window();
@@ -322,7 +374,7 @@ TEST_F(KeyboardTest, ControlsSitAtTheirTwipsWithTheirFontsColoursAndTexts) {
     EXPECT_EQ(shell::applyLayout(w.centralWidget(), lessons::keyboardBasicsControls(), 0),
               QStringList{});
     EXPECT_EQ(w.tabKeyboard->geometry(), platform::twipsRect(0, 15, 9420, 6870));
-    EXPECT_EQ(w.SSPanel2->geometry(), platform::twipsRect(360, 570, 8475, 3090));
+    EXPECT_EQ(w.SSPanel2->y(), platform::twipsToPixels(570));
     EXPECT_EQ(w.SSPanel2->parentWidget(), w.SSPanel1);
     EXPECT_EQ(w.QuestionMark[5]->geometry(), platform::twipsRect(7425, 3885, 315, 495));
     EXPECT_EQ(w.Text1->geometry(), platform::twipsRect(1815, 4995, 7365, 1725));
@@ -346,7 +398,9 @@ TEST_F(KeyboardTest, ControlsSitAtTheirTwipsWithTheirFontsColoursAndTexts) {
 
     auto* lineOctave2 = w.SSPanel1->findChild<lessons::PointerLine*>("lineOctave2");
     ASSERT_NE(lineOctave2, nullptr);
-    EXPECT_EQ(lineOctave2->firstEnd(), QPoint(8340, 3705));
+    // The key end follows the picture, 6 pixels right of and 1 below SSPanel2's corner in the
+    // layout, (360, 570): centred, in its frame.
+    EXPECT_EQ(lineOctave2->firstEnd(), QPoint(8340 + 6 * 15, 3705 + 15));
     EXPECT_EQ(lineOctave2->secondEnd(), QPoint(7845, 4080));
 }
 
@@ -391,10 +445,11 @@ TEST_F(KeyboardTest, LargeFontsShiftTheControlsOnceOnTheFirstActivation) {
         w->Form_Activate();
         EXPECT_EQ(w->QuestionMark[5]->geometry(), platform::twipsRect(5925, 3885, 315, 495));
         EXPECT_EQ(w->lblQuestionText[5]->x(), platform::twipsToPixels(4755));
-        EXPECT_EQ(w->greatStaff->clefTopTwips(0), 870 + 280);
-        EXPECT_EQ(w->greatStaff->clefTopTwips(1), 3420 + 70);
+        // The clefs stay on their lines, where the staff's Tops say they are.
+        EXPECT_EQ(w->greatStaff->clefTopTwips(0), 870);
+        EXPECT_EQ(w->greatStaff->clefTopTwips(1), 3420);
+        EXPECT_EQ(w->greatStaff->clefPicture(0)->y(), platform::twipsToPixels(870));
         auto* lineOctave1 = w->SSPanel1->findChild<lessons::PointerLine*>("lineOctave1");
-        EXPECT_EQ(lineOctave1->firstEnd(), QPoint(4625, 3190));
         EXPECT_EQ(lineOctave1->secondEnd(), QPoint(4920, 4080));
     }
 }

@@ -205,9 +205,9 @@ TEST_F(NoteTutorTest, HearAndSeeRevealsInPlace) {
 TEST_F(NoteTutorTest, NoteTimerRunsOnlyWhileGuessingWithAnInterval) {
     FrmNoteTutor& w = noteTutor();
     w.show();
-    // Without the guess timer, Guess Note enables it but the interval stays 0.
+    // Without the guess timer, Guess Note leaves it off.
     w.KeyMode_Click(1);
-    EXPECT_TRUE(w.noteTimerEnabled());
+    EXPECT_FALSE(w.noteTimerEnabled());
     EXPECT_FALSE(w.NoteTimer->isActive());
 
     w.quiz().setGuessTimer({true, 5000});
@@ -379,9 +379,9 @@ TEST_F(NoteTutorTest, LargeFontsLowerTheClefs) {
     app->state.largeFonts = 0;
     auto* small = qobject_cast<FrmNoteTutor*>(app->lessonWindow(shell::noteTutorCode));
     ASSERT_NE(small, nullptr);
-    // The clefs' Tops drop by 200 and 70 twips; drawn, they go down 125 with the lines.
-    EXPECT_EQ(trebleTop - small->staff->clefTopTwips(0), 200);
-    EXPECT_EQ(bassTop - small->staff->clefTopTwips(1), 70);
+    // Drawn on their lines, the clefs go down 125 with them, as their Tops say.
+    EXPECT_EQ(trebleTop - small->staff->clefTopTwips(0), 125);
+    EXPECT_EQ(bassTop - small->staff->clefTopTwips(1), 125);
     EXPECT_EQ(treble - small->staff->picGClef->pos(), QPoint(0, 8));
     EXPECT_EQ(bass - small->staff->picBassClef->pos(), QPoint(0, 8));
 }

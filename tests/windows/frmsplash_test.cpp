@@ -15,10 +15,10 @@ TEST_F(AppTest, SplashShowsTheVersionAtItsPlaceInBothLayouts) {
         QRect image, version, info;
     };
     // Twips / 15: the large-font layout moves the picture to (720, 564), the version 330 twips
-    // left and the information box up 300, left 100 and 700 narrower.
+    // left and 225 up, and the information box up 300, left 100, 700 narrower and 70 lower.
     const std::vector<Case> cases = {
         {0, {-2, -2, 500, 375}, {126, 255, 223, 28}, {126, 290, 223, 47}},
-        {1, {48, 38, 500, 375}, {104, 255, 223, 28}, {119, 270, 176, 47}},
+        {1, {48, 38, 500, 375}, {104, 240, 223, 28}, {119, 270, 176, 42}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.largeFonts);
@@ -34,5 +34,7 @@ TEST_F(AppTest, SplashShowsTheVersionAtItsPlaceInBothLayouts) {
         EXPECT_EQ(splash.Image1->geometry(), c.image);
         EXPECT_EQ(splash.lblVersion->geometry(), c.version);
         EXPECT_EQ(splash.InfoBox->geometry(), c.info);
+        EXPECT_LE(splash.lblVersion->geometry().bottom(), splash.InfoBox->geometry().top())
+            << "the information box below the version";
     }
 }

@@ -94,13 +94,38 @@ TEST_F(FrmTitleTest, MenusCarryTheirNamesAndCaptionsInOrder) {
         }
     };
     walk(t.menuBar()->actions(), 0);
-    EXPECT_EQ(seen, QStringList(
-                        {"mnu_file=&File", ">mnu_music=&Music On*", ">mnu_setup=&Setup",
-                         ">mnu_exit=E&xit", "mnu_view=&View", ">mnu_chord=&Chord Encyclopedia",
-                         ">mnu_keyboard=&Keyboard Basics", ">mnu_name_note=N&ame That Note",
-                         ">mnu_note=&Note Tutor", "mnu_options=&Options", ">mnu_notation=&Notation",
-                         ">>mnu_standard=&Standard*", ">>mnu_suzuki=S&olfeggio", "mnu_help=&Help",
-                         ">mnu_contents=&Contents", ">mnu_about=&About Klavorin"}));
+    EXPECT_EQ(seen, QStringList({"mnu_file=&File", ">mnu_music=&Music On*", ">mnu_setup=&Setup",
+                                 ">mnu_exit=E&xit", "mnu_view=&View",
+                                 ">mnu_chord=&Chord Encyclopedia", ">mnu_keyboard=&Keyboard Basics",
+                                 ">mnu_name_note=N&ame That Note", ">mnu_note=&Note Tutor",
+                                 "mnu_options=&Options", ">mnu_notation=&Notation",
+                                 ">>mnu_standard=&Standard*", ">>mnu_suzuki=S&olfeggio",
+                                 ">mnu_progress=&Progress...", "mnu_help=&Help",
+                                 ">mnu_contents=&Contents", ">mnu_about=&About Klavorin"}));
+}
+
+// In both layouts every name's shadow falls down and to the right of its face.
+TEST_F(FrmTitleTest, EveryShadowFallsDownAndRight) {
+    for (int largeFonts : {0, 1}) {
+        app.reset();
+        makeApp();
+        app->state.largeFonts = largeFonts;
+        auto& t = app->frmTitle();
+        const struct {
+            const char* name;
+            shell::MenuLabel* face;
+            shell::MenuLabel* shadow;
+        } names[] = {{"Label7", t.Label7[0], t.Label7[1]},
+                     {"Label3", t.Label3[0], t.Label3[1]},
+                     {"Label2", t.Label2[0], t.Label2[1]},
+                     {"Label5", t.Label5[1], t.Label5[0]}};
+        for (const auto& n : names) {
+            SCOPED_TRACE(std::string(n.name) + (largeFonts ? " large" : " small"));
+            const QPoint fall = n.shadow->pos() - n.face->pos();
+            EXPECT_GE(fall.x(), 0);
+            EXPECT_GT(fall.y(), 0);
+        }
+    }
 }
 
 TEST_F(FrmTitleTest, LargeFontsShrinkTheWindowAndMoveTheNames) {
@@ -109,5 +134,5 @@ TEST_F(FrmTitleTest, LargeFontsShrinkTheWindowAndMoveTheNames) {
     auto& t = app->frmTitle();
     EXPECT_EQ(t.client->size(), QSize(504 - 107, 383 - 80));
     EXPECT_EQ(t.Label6->pos(), QPoint(354, 246));
-    EXPECT_EQ(t.Label5[1]->pos(), QPoint(10, 261));
+    EXPECT_EQ(t.Label5[1]->pos(), QPoint(6, 260));
 }

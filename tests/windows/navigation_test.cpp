@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -446,11 +447,13 @@ TEST_F(NavigationTest, EachLessonWindowCarriesItsMenuBar) {
          {"mnu_view=&View", ">chord_menu=&Chord Encyclopedia->2", ">keyboard_menu=&Keyboard->3",
           ">mnu_title=M&ain Menu->0", ">mnu_name_note=&Name That Note->5", "mnu_options=&Options",
           ">mnu_record=&Record", ">mnu_play=&Play", ">mnu_sticky_keys=&Sticky Keys*",
-          ">mnu_demo=&Demo Fur Elise", ">mnu_guess=&Guess Timer"}},
+          ">mnu_demo=&Demo Fur Elise", ">mnu_guess=&Guess Timer",
+          ">mnu_weak_notes=Practise my weak notes"}},
         {shell::nameNoteCode,
          {"mnu_view=&View", ">chord_menu=&Chord Encyclopedia->2",
           ">keyboard_menu=&Keyboard Basics->3", ">mnu_title=M&ain Menu->0",
-          ">mnu_note_tutor=&Note Tutor->1", "mnu_option=&Options", ">mnu_reset_score=Reset Score"}},
+          ">mnu_note_tutor=&Note Tutor->1", "mnu_option=&Options", ">mnu_reset_score=Reset Score",
+          ">mnu_weak_notes=Practise my weak notes"}},
         {shell::chordCode,
          {"mnu_view=&View", ">mnu_keyboard=&Keyboard Basics->3", ">mnu_title=M&ain Menu->0",
           ">mnu_name_note=N&ame That Note->5", ">mnu_note=&Note Tutor->1"}},
@@ -536,4 +539,48 @@ TEST_F(NavigationTest, EveryWayOutOfALessonClosesItsMidiInput) {
         EXPECT_FALSE(test.midiIn->isOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+namespace {
+
+// A window system that activates none of the program's windows (a compositor with no seat, or
+// one that prevents focus stealing): their activations are dropped until it is removed.
+class NoActivation : public QObject {
+  public:
+    NoActivation() { qApp->installEventFilter(this); }
+    ~NoActivation() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::WindowActivate &&
+               qobject_cast<shell::MenuWindow*>(watched) != nullptr;
+    }
+};
+
+} // namespace
+
+// Shown but never activated, a window still becomes current, once: the lesson hides the main
+// menu and listens, and an activation that comes late sets nothing up again.
+TEST_F(NavigationTest, AWindowShownWithoutActivationBecomesCurrentOnce) {
+    auto noActivation = std::make_unique<NoActivation>();
+    app->frmTitle().Label2_Click(0);
+    settle();
+    EXPECT_EQ(app->state.currentWindow, mainMenu) << "the handler waits for an activation first";
+    QTest::qWait(500);
+    expectShown({"frmNoteTutor"}, shell::noteTutorCode);
+    EXPECT_EQ(test.midiIn->opens.size(), 1u);
+
+    noActivation.reset();
+    QEvent late(QEvent::WindowActivate);
+    QApplication::sendEvent(tutor(), &late);
+    EXPECT_EQ(test.midiIn->opens.size(), 1u) << "set up twice";
+
+    noActivation = std::make_unique<NoActivation>();
+    trigger(*tutor(), "mnu_name_note");
+    QTest::qWait(500);
+    expectShown({"frmNameNote"}, shell::nameNoteCode);
+    EXPECT_EQ(test.midiIn->opens.size(), 2u);
+    trigger(*nameNote(), "mnu_title");
+    QTest::qWait(500);
+    expectShown({"frmTitle"}, mainMenu);
 }

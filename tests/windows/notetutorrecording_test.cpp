@@ -11,12 +11,19 @@
 #include "sound/soundsettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 
 using lessons::FrmNoteTutor;
 using namespace testing_support;
@@ -68,6 +75,44 @@ class NoteTutorRecordingTest : public LessonTest {
 };
 
 using Items = std::pair<bool, bool>;
+
+// A folder with `room` bytes left for new files: a 64 KB tmpfs mounted on it where this process
+// may mount one, otherwise a file-size limit on the process, which fails writes the same way.
+class FullFolder {
+  public:
+    FullFolder(const QString& folder, qint64 room) : folder_(folder) {
+        mounted_ =
+            ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+        if (mounted_) {
+            QFile filler(folder + "/filler");
+            EXPECT_TRUE(filler.open(QIODevice::WriteOnly));
+            EXPECT_EQ(filler.write(QByteArray(64 * 1024 - room, 'x')), 64 * 1024 - room);
+            return;
+        }
+        ::getrlimit(RLIMIT_FSIZE, &limit_);
+        rlimit small = limit_;
+        small.rlim_cur = static_cast<rlim_t>(room);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullFolder() {
+        if (mounted_) {
+            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+            return;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+    bool mounted() const { return mounted_; }
+
+  private:
+    QString folder_;
+    bool mounted_ = false;
+    rlimit limit_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -154,16 +199,41 @@ TEST_F(NoteTutorRecordingTest, NoRecordingYetShows1007AndDisablesPlay) {
     EXPECT_TRUE(sent().empty());
 }
 
+// A TEST.DAT that is no regular file: a folder, a link to a device that never ends, a FIFO
+// nothing writes to. Play and Record return at once.
 TEST_F(NoteTutorRecordingTest, OtherPlaybackErrorsShowTheErrorBox) {
-    FrmNoteTutor& w = tutor();
-    app->applicationTitle = "Klavorin for Windows";
-    ASSERT_TRUE(QDir(app->writableFolder).mkdir("TEST.DAT")); // a folder of that name
-    w.mnu_play_Click();
-    ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
-    EXPECT_EQ(test.messageBoxes->boxes[0].text,
-              "Error:75 occurred when attempting to open PLAY file...");
-    EXPECT_EQ(test.messageBoxes->boxes[0].caption, "Klavorin for Windows");
-    EXPECT_EQ(items(w), Items(true, true));
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    } cases[] = {
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"device", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+        {"fifo",
+         [](const QString& path) {
+             return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmNoteTutor& w = tutor();
+        app->applicationTitle = "Klavorin for Windows";
+        ASSERT_TRUE(c.make(recordingFile()));
+        w.mnu_play_Click();
+        ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
+        EXPECT_EQ(test.messageBoxes->boxes[0].text,
+                  "Error:75 occurred when attempting to open PLAY file...");
+        EXPECT_EQ(test.messageBoxes->boxes[0].caption, "Klavorin for Windows");
+        EXPECT_EQ(items(w), Items(true, true));
+        EXPECT_TRUE(sent().empty());
+        w.mnu_record_Click(); // refused, as other open errors, without a word
+        EXPECT_FALSE(w.recording());
+        EXPECT_EQ(test.messageBoxes->boxes.size(), 1u);
+        const QString path = recordingFile();
+        app.reset();
+        QFile::remove(path);
+        QDir().rmdir(path);
+        test.messageBoxes->boxes.clear();
+    }
 }
 
 TEST_F(NoteTutorRecordingTest, ARecordingPlaysAfterARestart) {
@@ -182,9 +252,10 @@ TEST_F(NoteTutorRecordingTest, ADamagedRecordingPlaysItsValidNotesSilently) {
     FrmNoteTutor& w = tutor();
     writeRecording(QByteArray(" 60,999\r\nxyz\r\n 35,999\r\n 96,999\r\n-60,999\r\n") +
                    QByteArray(1 << 20, '9') + "\r\n" + QByteArray("\0\x90\xff\r\n", 5) +
-                   " 95,999\r\n 32768,999\r\n 88");
+                   " 95,999\r\n 89,999\r\n 32768,999\r\n 88");
     w.mnu_play_Click();
-    EXPECT_EQ(notesOn(), (std::vector<int>{60, 95, 88}));
+    // 89 to 95 have no key on the keyboard: skipped like any damaged line.
+    EXPECT_EQ(notesOn(), (std::vector<int>{60, 88}));
     EXPECT_TRUE(test.messageBoxes->boxes.empty());
     EXPECT_EQ(items(w), Items(true, true));
 }
@@ -260,4 +331,81 @@ TEST_F(NoteTutorRecordingTest, LeavingClosingOrExitingStopsThePlayingAtOnce) {
         app.reset();
         test.midiOut->clear();
     }
+}
+
+// A full disk: the first failed write stops the recording, the learner is told once, the log
+// names it, and the file keeps every whole line written before, no torn one.
+TEST_F(NoteTutorRecordingTest, AFullDiskStopsTheRecordingAtItsLastWholeLine) {
+    FrmNoteTutor& w = tutor();
+    createFile("kvlog.txt", {});
+    ASSERT_NE(app->log.openLogFile(programFile("kvlog.txt")), -1);
+    // TEST.DAT is a link to the recording on the small file system.
+    QTemporaryDir small;
+    ASSERT_TRUE(QFile::link(small.filePath("TEST.DAT"), recordingFile()));
+    const FullFolder full(small.path(), 8192); // 910 lines and two bytes of the next
+    SCOPED_TRACE(full.mounted() ? "tmpfs" : "file-size limit");
+
+    w.mnu_record_Click();
+    ASSERT_TRUE(w.recording());
+    for (int i = 0; i < 1000; ++i)
+        click(w, 24 + i % 29); // notes 60 to 88: nine bytes a line
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.recording());
+    EXPECT_EQ(items(w), Items(true, true));
+    ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
+    EXPECT_EQ(test.messageBoxes->boxes[0].text,
+              "Error writing the recording file TEST.DAT, the disk may be full.\n"
+              "Recording has stopped; the notes played before are kept.\nError Code:1008");
+
+    const QByteArray bytes = recorded();
+    ASSERT_GT(bytes.size(), 0);
+    EXPECT_LT(bytes.size(), 1000 * 9);
+    EXPECT_EQ(bytes.size() % 9, 0) << "a torn line";
+    for (qsizetype at = 0; at + 9 <= bytes.size(); at += 9)
+        ASSERT_EQ(bytes.mid(at, 9), sound::recordingLine(60 + (at / 9) % 29)) << at;
+
+    const QStringList logged = logLines();
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(
+        logged[0].startsWith("Recording stopped - writing " + recordingFile() + " failed: "))
+        << logged[0].toStdString();
+    EXPECT_TRUE(logged[0].endsWith(" - Error Code:1008"));
+}
+
+// The guess-timer window is the Note Tutor's own: opening it lets the demo and a playback play
+// on, while a recording still closes on the deactivation.
+TEST_F(NoteTutorRecordingTest, OpeningTheGuessTimerLetsTheDemoAndPlaybackPlayOn) {
+    const struct {
+        const char* what;
+        void (FrmNoteTutor::*start)();
+        size_t notes;
+    } cases[] = {
+        {"demo", &FrmNoteTutor::mnu_demo_Click, 54},
+        {"playback", &FrmNoteTutor::mnu_play_Click, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmNoteTutor& w = tutor();
+        writeRecording(" 60,999\r\n 62,999\r\n 64,999\r\n");
+        QApplication::setActiveWindow(&w);
+        Items during{true, true};
+        later(w, [&] {
+            w.mnu_guess_Click();
+            QApplication::setActiveWindow(app->loadedLessonWindow(shell::guessTimerCode));
+            during = items(w);
+        });
+        (w.*c.start)();
+        EXPECT_EQ(notesOn().size(), c.notes);
+        EXPECT_EQ(during, Items(false, false));
+        EXPECT_EQ(items(w), Items(true, true));
+        app.reset();
+        test.midiOut->clear();
+    }
+    FrmNoteTutor& w = tutor();
+    QApplication::setActiveWindow(&w);
+    w.mnu_record_Click();
+    w.mnu_guess_Click();
+    QApplication::setActiveWindow(app->loadedLessonWindow(shell::guessTimerCode));
+    EXPECT_FALSE(w.recording());
+    EXPECT_EQ(items(w), Items(true, true));
 }

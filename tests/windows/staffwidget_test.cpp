@@ -154,21 +154,23 @@ TEST(StaffWidget, ClefsStandInTheirBoxesOnTheirStaves) {
     }
 }
 
-// The large-font drops are kept as the clefs' Tops; the clefs stay drawn on their lines, which
-// move only by the drop asked for.
-TEST(StaffWidget, LargeFontsLowerEachClefByItsDropOnce) {
-    StaffWidget staff(lessons::greatStaffTab);
-    const QPoint treble = staff.clefPicture(0)->pos();
-    const QPoint bass = staff.clefPicture(1)->pos();
-    const int trebleTop = staff.clefTopTwips(0);
-    const int bassTop = staff.clefTopTwips(1);
-    staff.lowerClefsForLargeFonts();
-    staff.lowerClefsForLargeFonts(300);
-    EXPECT_EQ(staff.clefTopTwips(0) - trebleTop, 280);
-    EXPECT_EQ(staff.clefTopTwips(1) - bassTop, 70);
-    EXPECT_EQ(staff.clefPicture(0)->pos(), treble);
-    EXPECT_EQ(staff.clefPicture(1)->pos(), bass);
-    EXPECT_EQ(staff.linesDrop(), 0);
+// The clefs stay drawn on their lines, which move only by the drop asked for, once; their
+// reported Tops are where they are drawn.
+TEST(StaffWidget, LargeFontsLowerTheClefsWithTheirLinesOnce) {
+    for (int drop : {0, 300}) {
+        SCOPED_TRACE(drop);
+        StaffWidget staff(lessons::greatStaffTab);
+        const QPoint treble = staff.clefPicture(0)->pos();
+        const QPoint bass = staff.clefPicture(1)->pos();
+        staff.lowerClefsForLargeFonts(drop);
+        staff.lowerClefsForLargeFonts(drop + 100);
+        EXPECT_EQ(staff.linesDrop(), drop);
+        EXPECT_EQ(staff.clefTopTwips(0), 870 + drop);
+        EXPECT_EQ(staff.clefTopTwips(1), 3420 + drop);
+        const QPoint moved(0, platform::twipsToPixels(drop));
+        EXPECT_EQ(staff.clefPicture(0)->pos(), treble + moved);
+        EXPECT_EQ(staff.clefPicture(1)->pos(), bass + moved);
+    }
 }
 
 TEST(StaffWidget, KeySignatureSlotsShowTheSignTheyAreGiven) {
@@ -236,4 +238,15 @@ TEST(StaffWidget, GreatStaffNameLabelsAndFrame) {
     EXPECT_NEAR(left->start, twipsToPixelsF(frame.left), 0.5);
     EXPECT_NEAR(left->end - left->start, 3.0, 0.5);
     EXPECT_NEAR(right->end, twipsToPixelsF(frame.left + frame.width), 0.5);
+
+    // Its top side lies in a space of the treble staff: down a column inside the box the five
+    // lines and the side show apart.
+    const std::vector<DarkRun> column =
+        darkRuns(renderAtRatio(staff), twipsToPixelsF(frame.left + frame.width / 2), true);
+    const auto& treble = lessons::greatStaffTab.staves[0].y;
+    const long inTreble = std::count_if(column.begin(), column.end(), [&](const DarkRun& run) {
+        return run.end > staff.pixelY(treble[0]) - 2 && run.start < staff.pixelY(treble[4]) + 2;
+    });
+    EXPECT_EQ(inTreble, 6);
+    ASSERT_TRUE(runAround(column, twipsToPixelsF(frame.top) + 1.5));
 }

@@ -10,9 +10,11 @@
 #include "lessons/frmnotetutor.h"
 #include "lessons/lessonwindows.h"
 #include "lessons/pianokeyboard.h"
+#include "lessons/progress/frmprogress.h"
 
 #include "shell/app.h"
 #include "shell/frmaboutproduct.h"
+#include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
 
 #include "sound/frmsetup.h"
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -32,8 +35,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -59,6 +64,33 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
     std::printf("%s %s\n", ok ? "wrote" : "FAILED to write", qPrintable(path));
     window.hide();
     return ok;
+}
+
+void generateHistory(progress::ProgressStore& store) {
+    std::mt19937 random(20261225);
+    const QDate first = QDate(2026, 12, 4);
+    for (int day = 0; day < 21; ++day) {
+        if (day % 7 == 5)
+            continue; // a day off each week
+        const int answers = 12 + static_cast<int>(random() % 25);
+        const double skill = 0.45 + 0.4 * day / 20.0;
+        for (int i = 0; i < answers; ++i) {
+            progress::Answer a;
+            a.answeredAtMs =
+                QDateTime(first.addDays(day), QTime(17, 0)).toMSecsSinceEpoch() + i * 20000LL;
+            a.lesson = i % 2 ? progress::Lesson::noteTutor : progress::Lesson::nameNote;
+            a.asked = 24 + static_cast<int>(random() % 29);
+            const int pitch = a.asked % 12;
+            const bool hard = pitch == 6 || pitch == 10;
+            const double chance = hard ? skill * 0.5 : skill;
+            while (static_cast<double>(random() % 1000) / 1000 > chance && a.keys.size() < 4)
+                a.keys.push_back(a.asked + 1 + static_cast<int>(random() % 3));
+            a.keys.push_back(a.asked);
+            a.firstRight = a.keys.size() == 1;
+            a.seconds = 1.5 + 6.0 * (1 - skill) + static_cast<double>(random() % 2000) / 1000;
+            store.add(a);
+        }
+    }
 }
 
 } // namespace
@@ -95,11 +127,16 @@ int main(int argc, char** argv) {
     testing_support::TestPlatform test;
     shell::App app(test.platform);
     lessons::registerLessonWindows(app);
+    // The answers of the lessons pictured go to a file of their own: no learner's progress is
+    // touched.
+    QTemporaryDir history;
+    app.progress.moveTo(history.filePath(QStringLiteral("progress.sqlite")));
     music::buildNoteNames(app.state.noteTable, app.state.notation);
     music::buildStaffData(app.state.noteTable);
     music::buildChordTable(app.state.chordTables);
 
-    bool ok = save(app.frmTitle(), folder, QStringLiteral("frmTitle.png"));
+    bool ok = save(app.frmSplash(), folder, QStringLiteral("frmSplash.png"));
+    ok = save(app.frmTitle(), folder, QStringLiteral("frmTitle.png")) && ok;
 
     shell::fillAboutWindow(app);
     ok = save(app.frmAboutProduct(), folder, QStringLiteral("frmAboutProduct.png")) && ok;
@@ -211,5 +248,14 @@ int main(int argc, char** argv) {
     ok = save(*keyboard, folder, QStringLiteral("frmKeyboard-keysignatures.png")) && ok;
     keyboard->tabKeyboard->setCurrentIndex(2);
     ok = save(*keyboard, folder, QStringLiteral("frmKeyboard-greatstaff.png")) && ok;
+
+    // Three weeks of practice, getting better, with F# and Bb missed most.
+    app.progress.clear();
+    generateHistory(app.progress);
+    auto* progressWindow =
+        qobject_cast<lessons::FrmProgress*>(app.lessonWindow(shell::progressCode));
+    ok = save(*progressWindow, folder, QStringLiteral("frmProgress.png")) && ok;
+    progressWindow->tabLessons->setCurrentIndex(1);
+    ok = save(*progressWindow, folder, QStringLiteral("frmProgress-notetutor.png")) && ok;
     return ok ? 0 : 1;
 }
