@@ -209,9 +209,4 @@ void speakCurrentValue(QComboBox* box) {
                      [box](const QString& text) { box->setAccessibleDescription(text); });
 }
 
-QString lastAnnouncement(const QWidget* window) {
-    const Announcer* announcer = announcerOf(window);
-    return announcer ? announcer->text : QString();
-}
-
 } // namespace shell

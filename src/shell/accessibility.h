@@ -1,6 +1,7 @@
 // What screen readers are told beyond Qt's own: pictures are graphics, a label that a caption
 // names (the caption's buddy) is spoken with that caption ("Number of Guesses: 3"), the main
-// menu's lesson names are buttons, and announcements speak a change without moving the focus.
+// menu's lesson names are buttons, plain widgets that are windows are windows or dialogs, and
+// announcements speak a change without moving the focus.
 #pragma once
 
 class QComboBox;
@@ -20,8 +21,5 @@ void announce(QWidget* window, const QString& text);
 // A reader speaks a combo box's value when the focus comes to it and when it changes: the
 // value is also the box's description, set again as the focus comes.
 void speakCurrentValue(QComboBox* box);
-
-// The last text announced in `window`; empty when nothing was.
-QString lastAnnouncement(const QWidget* window);
 
 } // namespace shell
