@@ -21,6 +21,7 @@ packages=(
     weston qt6-wayland # the Wayland tests
     pipewire wireplumber pipewire-pulse pipewire-jack pulseaudio-utils dbus-daemon # the PipeWire tests
     openbox xdotool # tools/exitstart.sh
+    qt6-base-private-dev # the tests switch Qt's accessibility on as a screen reader does
 )
 missing=()
 for p in "${packages[@]}"; do

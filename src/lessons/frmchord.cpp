@@ -7,6 +7,7 @@
 #include "lessons/chordpictures.h"
 #include "lessons/pianokeyboard.h"
 
+#include "shell/accessibility.h"
 #include "shell/app.h"
 #include "shell/centreform.h"
 #include "shell/frmtitle.h"
@@ -120,6 +121,9 @@ FrmChord::FrmChord(shell::App& app)
     lblAlternateName = makeLabel("lblAlternateName", Mh3dFrame3);
     lblAlternateName->setWordWrap(true);
     lblAlternateName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblAlternateName->setFocusPolicy(Qt::TabFocus); // a reader reaches it with Tab
+    shell::speakCurrentValue(key);
+    shell::speakCurrentValue(cmbChordType);
     connect(cmbChordType, &QComboBox::currentIndexChanged, this, [this] { cmbChordType_Click(); });
 
     Mh3dFrame1 = makeFrame("Mh3dFrame1", client);

@@ -11,6 +11,7 @@
 #include "lessons/staffwidget.h"
 #include "lessons/tabsurface.h"
 
+#include "shell/accessibility.h"
 #include "shell/app.h"
 #include "shell/centreform.h"
 #include "shell/frmtitle.h"
@@ -333,6 +334,8 @@ void FrmKeyboard::showText() {
 void FrmKeyboard::QuestionMark_Click(int index) {
     const std::optional<TopicSound> example = model_.chooseTopic(index);
     showText();
+    if (model_.textVisible())
+        shell::announce(this, Text1->toPlainText()); // the focus stays on the topic's mark
     if (!example)
         return;
     Sound sound(*this);

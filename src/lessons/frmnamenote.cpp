@@ -8,6 +8,7 @@
 #include "lessons/midikeytarget.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
+#include "lessons/spokenchange.h"
 
 #include "shell/app.h"
 #include "shell/centreform.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace lessons {
@@ -202,6 +204,7 @@ void FrmNameNote::createScore() {
         scores[i] = new QLabel(tile);
         scores[i]->setObjectName(QString::fromLatin1(scoreNames[i]));
         makeAnswerBox(scores[i]);
+        scores[i]->setFocusPolicy(Qt::TabFocus); // a reader reaches the score with Tab
         caption->setBuddy(scores[i]);
     }
     lblNumGuesses = scores[0];
@@ -218,6 +221,14 @@ void FrmNameNote::connectControls() {
     new AnyButtonFilter(
         New_Note_Button, [this](int b, int shift) { New_Note_Button_MouseDown(b, shift, 0, 0); },
         [this](int b, int shift) { New_Note_Button_MouseUp(b, shift, 0, 0); }, {true, leftButton});
+    // The keyboard's way to the answer, as the right button on the ear gives it.
+    auto* showAnswer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    showAnswer->setObjectName(QStringLiteral("showAnswerShortcut"));
+    connect(showAnswer, &QShortcut::activated, this, [this] {
+        help_button_MouseDown(rightButton, 0, 0, 0);
+        help_button_MouseUp(rightButton, 0, 0, 0);
+    });
+    help_button->setAccessibleDescription(tr("Ctrl+R shows the answer."));
     connect(Panel3D3, &PianoKeyboard::keyMouseDown, this, &FrmNameNote::PanelWhite_MouseDown);
     connect(Panel3D3, &PianoKeyboard::keyMouseUp, this, &FrmNameNote::PanelWhite_MouseUp);
     for (int i = 0; i < 3; ++i)
@@ -285,7 +296,9 @@ void FrmNameNote::showScore() {
     lblAveGuesses->setText(QString::fromStdString(averageText(score)));
 }
 
-void FrmNameNote::render(const NameNoteQuiz::Step& step) {
+void FrmNameNote::render(const NameNoteQuiz::Step& step, int spokenKey) {
+    SpokenChange spoken(this, {lblNumGuesses, lblNotesGuessed, lblAveGuesses});
+    spoken.addKey(spokenKey);
     if (step.orvin)
         imgOrvin->setVisible(*step.orvin);
     if (step.releaseKey)
@@ -294,15 +307,19 @@ void FrmNameNote::render(const NameNoteQuiz::Step& step) {
         NoteLabel->setText(QString::fromStdString(*step.noteName));
     if (step.sound)
         app_.output.noteOn(*step.sound + music::firstTableNote);
-    if (step.verdict)
+    if (step.verdict) {
         showVerdict(lblStatus, *step.verdict);
+        spoken.add(QString::fromStdString(step.verdict->text));
+    }
     if (step.highlight)
         Panel3D3->highlightKey(*step.highlight);
     if (step.guessLimitCount) {
         lblNumGuesses->setText(QString::number(*step.guessLimitCount));
+        spoken.speak();
         app_.messages.showMessage(message100Guesses);
     }
     showScore();
+    spoken.speak();
     if (step.flourish)
         playFlourish(*step.flourish);
     else if (step.askNewNote)
@@ -330,7 +347,8 @@ void FrmNameNote::New_Note_Button_MouseUp(int, int, int, int) {
 void FrmNameNote::help_button_MouseDown(int button, int, int, int) {
     if (button != leftButton)
         progress_.revealed(progress::Reveal::learnerAsked);
-    render(quiz_.earButton(button == leftButton));
+    const NameNoteQuiz::Step step = quiz_.earButton(button == leftButton);
+    render(step, step.highlight.value_or(-1)); // a shown answer is spoken by its name
 }
 
 void FrmNameNote::help_button_MouseUp(int, int, int, int) {
@@ -341,7 +359,7 @@ void FrmNameNote::help_button_MouseUp(int, int, int, int) {
 void FrmNameNote::PanelWhite_MouseDown(int index, int, int, int, int) {
     const NameNoteQuiz::Step step = quiz_.pressKey(index);
     progress_.judged(index, step.flourish.has_value(), step.sound.has_value());
-    render(step);
+    render(step, index);
 }
 
 void FrmNameNote::PanelWhite_MouseUp(int, int, int, int, int) {
@@ -391,8 +409,10 @@ void FrmNameNote::cmbRange_Click(int index) {
 }
 
 void FrmNameNote::mnu_reset_score_Click() {
+    SpokenChange spoken(this, {lblNumGuesses, lblNotesGuessed, lblAveGuesses});
     quiz_.resetScore();
     showScore();
+    spoken.speak();
 }
 
 void FrmNameNote::mnu_title_Click() {

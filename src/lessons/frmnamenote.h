@@ -73,8 +73,10 @@ class FrmNameNote : public LessonWindow {
     void createSettings();
     void createScore();
     void connectControls();
-    // Shows and plays what a step of the quiz says, and runs the sequences it asks for.
-    void render(const NameNoteQuiz::Step& step);
+    // Shows and plays what a step of the quiz says, and runs the sequences it asks for; a
+    // screen reader hears the key named (`spokenKey`: played or shown, -1 for none) and what
+    // changed.
+    void render(const NameNoteQuiz::Step& step, int spokenKey = -1);
     void showScore();
     NameNoteQuiz::NameFilter nameFilter() const;
     void playFirstNote();

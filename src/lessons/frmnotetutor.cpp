@@ -7,6 +7,7 @@
 #include "lessons/midikeytarget.h"
 #include "lessons/orvin.h"
 #include "lessons/pianokeyboard.h"
+#include "lessons/spokenchange.h"
 #include "lessons/staffdisplay.h"
 #include "lessons/staffpictures.h"
 
@@ -182,9 +183,14 @@ void FrmNoteTutor::Form_Load() {
     showClef(); // as clefSetting holds it, also when the window is loaded again
 }
 
-void FrmNoteTutor::render(const NoteTutorQuiz::Step& step, std::optional<int> sounding) {
-    if (step.verdict)
+void FrmNoteTutor::render(const NoteTutorQuiz::Step& step, int playedKey,
+                          std::optional<int> sounding) {
+    SpokenChange spoken(this);
+    spoken.addKey(playedKey);
+    if (step.verdict) {
         showVerdict(lblMessage, *step.verdict);
+        spoken.add(QString::fromStdString(step.verdict->text));
+    }
     if (step.releaseKey)
         Panel3D3->releaseHighlightedKey();
     if (step.orvin)
@@ -204,10 +210,14 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step, std::optional<int> so
         app_.output.noteOn(*step.sound + music::firstTableNote);
     if (step.played && step.sound && !recordFile_.append(*step.sound + music::firstTableNote))
         recordingFailed();
-    if (step.draw)
+    if (step.draw) {
         staff->drawNote(step.draw->key, step.draw->showName, step.draw->inPlace);
+        if (step.draw->showName && quiz_.guessNote())
+            spoken.addKey(step.draw->key); // the question's note, once its name is shown
+    }
     if (step.highlight)
         Panel3D3->highlightKey(*step.highlight);
+    spoken.speak();
     if (step.askNewNote)
         New_Note_Button_MouseDown(0, 0, 0, 0);
     else
@@ -322,10 +332,14 @@ void FrmNoteTutor::help_button_MouseUp(int, int, int, int) {
 }
 
 void FrmNoteTutor::PanelWhite_MouseDown(int index, int, int, int, int) {
+    render(judgedPress(index), index);
+}
+
+NoteTutorQuiz::Step FrmNoteTutor::judgedPress(int index) {
     const NoteTutorQuiz::Step step = quiz_.pressKey(index);
     if (quiz_.guessNote())
         progress_.judged(index, step.played, !step.played && step.sound.has_value());
-    render(step);
+    return step;
 }
 
 void FrmNoteTutor::PanelWhite_MouseUp(int, int, int, int, int) {
@@ -337,10 +351,10 @@ void FrmNoteTutor::PanelWhite_MouseUp(int, int, int, int, int) {
 void FrmNoteTutor::playedKeyPressed(int index) {
     if (!isKeyIndex(index))
         return;
-    const NoteTutorQuiz::Step step = quiz_.pressKey(index);
+    const NoteTutorQuiz::Step step = judgedPress(index);
     if (step.sound != index || !app_.output.musicOn())
         app_.output.sendShortMessage(sound::noteOffMessage(index + music::firstTableNote));
-    render(step, index);
+    render(step, index, index);
 }
 
 void FrmNoteTutor::externalKeyReleased(int index, bool played) {

@@ -101,9 +101,13 @@ class FrmNoteTutor : public LessonWindow {
   private:
     void createControls();
     void connectControls();
-    // Shows and plays what a step of the quiz says.
-    // `sounding`: the key whose note the synthesiser already plays.
-    void render(const NoteTutorQuiz::Step& step, std::optional<int> sounding = std::nullopt);
+    // Shows and plays what a step of the quiz says; a screen reader hears the key played
+    // (`playedKey`, -1 for none), the verdict and a name the staff shows. `sounding`: the key
+    // whose note the synthesiser already plays.
+    void render(const NoteTutorQuiz::Step& step, int playedKey = -1,
+                std::optional<int> sounding = std::nullopt);
+    // A press judged by the quiz, and kept in the progress when it answers a question.
+    NoteTutorQuiz::Step judgedPress(int index);
     // Presses at the own port that would sound exactly as this window sounds them start on
     // the synthesiser in their arrival cycle.
     void relayPresses();

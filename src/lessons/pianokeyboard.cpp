@@ -226,6 +226,9 @@ QAccessibleInterface* keyAccessibleFactory(const QString&, QObject* object) {
     // KeyPanel has no meta-object of its own, so the class name says nothing.
     if (auto* key = dynamic_cast<KeyPanel*>(object))
         return new KeyAccessible(key);
+    // A group of keys; as a plain frame a reader would call it a window ("frame").
+    if (auto* keyboard = qobject_cast<PianoKeyboard*>(object))
+        return new QAccessibleWidget(keyboard, QAccessible::Grouping);
     return nullptr;
 }
 

@@ -77,8 +77,15 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
             auto* label = new MenuLabel(text, client);
             label->setObjectName(platform::controlName(base, index));
             setForeColour(label, index == faceIndex ? black : lightGrey);
+            if (index == faceIndex)
+                label->setFocusPolicy(Qt::StrongFocus); // the face is the one Tab reaches
             connect(label, &MenuLabel::mouseMoved, this,
                     [this, index, moveHandler] { (this->*moveHandler)(index); });
+            // The focused name is marked as the pointer marks it, and alone.
+            connect(label, &MenuLabel::focusEntered, this, [this, index, moveHandler] {
+                resetMenuLabels();
+                (this->*moveHandler)(index);
+            });
             connect(label, &MenuLabel::clicked, this,
                     [this, index, clickHandler] { (this->*clickHandler)(index); });
             pair[index] = label;

@@ -1,5 +1,6 @@
 #include "shell/menulabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace shell {
@@ -25,6 +26,22 @@ void MenuLabel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (click)
         emit clicked();
+}
+
+void MenuLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            emit clicked();
+            return;
+        }
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void MenuLabel::focusInEvent(QFocusEvent* event) {
+    emit focusEntered();
+    QLabel::focusInEvent(event);
 }
 
 } // namespace shell

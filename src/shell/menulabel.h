@@ -1,4 +1,6 @@
-// A transparent text label that reports pointer movement and clicks, for the main menu.
+// A transparent text label that reports pointer movement and clicks, for the main menu. With a
+// focus policy it is also a button of the keyboard: it reports the focus coming, and Return,
+// Enter or Space click it.
 #pragma once
 
 #include <QLabel>
@@ -13,11 +15,14 @@ class MenuLabel : public QLabel {
   signals:
     void mouseMoved();
     void clicked();
+    void focusEntered();
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     bool pressed_ = false;

@@ -4,23 +4,34 @@
 #include "support/lessontestbase.h"
 
 #include "lessons/frmchord.h"
+#include "lessons/frmguess.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
+#include "lessons/keyboardbasics.h"
 #include "lessons/pianokeyboard.h"
 #include "lessons/staffdisplay.h"
 
 #include "shell/frmaboutproduct.h"
 #include "shell/frmtitle.h"
+#include "shell/menulabel.h"
 #include "shell/picturebox.h"
 
 #include "sound/frmsetup.h"
 
+#include "platform/helpwindow.h"
+
 #include "music/chords.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,9 +80,9 @@ int expectEveryControlNamed(QAccessibleInterface* root, const QString& path) {
             continue;
         const QString where = path + '/' + (child->object() ? child->object()->objectName() : "");
         const QAccessible::Role role = child->role();
-        const bool emptyText = role == QAccessible::StaticText &&
-                               child->text(QAccessible::Name).isEmpty() &&
-                               child->text(QAccessible::Value).isEmpty();
+        const bool emptyText =
+            (role == QAccessible::StaticText || role == QAccessible::Notification) &&
+            child->text(QAccessible::Name).isEmpty() && child->text(QAccessible::Value).isEmpty();
         if (!emptyText && !isDecoration(role) && !(isContainer(role) && child->childCount() > 0)) {
             EXPECT_FALSE(child->text(QAccessible::Name).trimmed().isEmpty())
                 << where.toStdString() << " role " << role;
@@ -81,6 +92,40 @@ int expectEveryControlNamed(QAccessibleInterface* root, const QString& path) {
     }
     return checked;
 }
+
+// What a reader is told without the focus moving: the notifications shown, in order.
+class Announcements {
+  public:
+    Announcements() {
+        said_ = &list_;
+        QAccessible::installUpdateHandler(&record);
+        platformAccessibility()->setActive(true);
+    }
+    ~Announcements() {
+        QAccessible::installUpdateHandler(nullptr);
+        platformAccessibility()->setActive(false);
+        said_ = nullptr;
+    }
+    // What was said since the last call, one announcement a line.
+    std::string take() { return std::exchange(list_, {}).join('\n').toStdString(); }
+
+  private:
+    static QPlatformAccessibility* platformAccessibility() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void record(QAccessibleEvent* event) {
+        QAccessibleInterface* face = event->accessibleInterface();
+        if (!face)
+            return;
+        if (event->type() == QAccessible::ObjectShow && face->role() == QAccessible::Notification)
+            said_->append(face->text(QAccessible::Name));
+        // A changed description of the focused control is spoken too.
+        if (event->type() == QAccessible::DescriptionChanged)
+            said_->append("description: " + face->text(QAccessible::Description));
+    }
+    static inline QStringList* said_ = nullptr;
+    QStringList list_;
+};
 
 class Accessibility : public LessonTest {
   protected:
@@ -153,6 +198,7 @@ TEST_F(Accessibility, KeysAreButtonsNamedByNoteThatSayWhenPressed) {
     // The keyboard says what the letter keys play, and follows the octave.
     QAccessibleInterface* frame = accessible(&keyboard);
     EXPECT_EQ(frame->text(QAccessible::Name), "Piano keyboard");
+    EXPECT_EQ(frame->role(), QAccessible::Grouping);
     EXPECT_TRUE(frame->text(QAccessible::Description).contains("from C 4"));
     keyboard.setBaseOctave(3);
     EXPECT_TRUE(frame->text(QAccessible::Description).contains("from C 5"));
@@ -204,4 +250,103 @@ TEST_F(Accessibility, ScoresAreReadWithTheirCaptionsAndPicturesAsGraphics) {
     QAccessibleInterface* title = accessible(app->frmTitle().findChild<QWidget*>("Image1"));
     EXPECT_EQ(title->role(), QAccessible::Graphic);
     EXPECT_EQ(title->text(QAccessible::Name), "Klavorin title picture");
+}
+
+TEST_F(Accessibility, NameThatNoteSpeaksEachAnswerOnceWithTheKeyAndTheScore) {
+    auto& w = nameNote(33);
+    w.show();
+    QCoreApplication::processEvents();
+    Announcements spoken;
+    click(w, 12); // below the range: always wrong
+    EXPECT_EQ(spoken.take(), "C 3. That is not the correct key, you pressed 'C'. Number of "
+                             "Guesses for this Note: 1");
+    EXPECT_EQ(w.lblStatus->text(), "That is not the correct key, you pressed 'C'");
+
+    // The answer from the keyboard, as the right button on the ear gives it.
+    auto* showAnswer = w.findChild<QShortcut*>("showAnswerShortcut");
+    ASSERT_NE(showAnswer, nullptr);
+    EXPECT_EQ(showAnswer->key(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    emit showAnswer->activated();
+    EXPECT_EQ(spoken.take(), "A 4. Number of Guesses for this Note: 0");
+    EXPECT_EQ(w.NoteLabel->text(), "A");
+
+    click(w, 33);
+    EXPECT_EQ(spoken.take(), "A 4. Correct, press the Note Button or Middle C for a new note! "
+                             "Number of Guesses for this Note: 1. Number of Notes Guessed: 1");
+
+    w.mnu_reset_score_Click();
+    EXPECT_EQ(spoken.take(), "Number of Guesses for this Note: 0. Number of Notes Guessed: 0");
+    w.mnu_reset_score_Click(); // nothing changed: nothing said
+    EXPECT_EQ(spoken.take(), "");
+}
+
+TEST_F(Accessibility, NoteTutorSpeaksPlayedKeysAndVerdictsButNotTheHiddenNote) {
+    auto& w = noteTutor();
+    w.show();
+    QCoreApplication::processEvents();
+    w.KeyMode_Click(1);
+    Announcements spoken;
+    test.random->values.push_back(testing_support::higherDraw(33));
+    w.New_Note_Button_MouseDown(0, 0, 0, 0);
+    w.New_Note_Button_MouseUp(0, 0, 0, 0);
+    EXPECT_EQ(spoken.take(), "") << "the new note is a question";
+
+    click(w, 30);
+    EXPECT_EQ(spoken.take(), "F sharp 4. That is not the correct key, you pressed 'F#'.");
+    click(w, 45);
+    EXPECT_EQ(spoken.take(), "A 5. Correct note but it is in the wrong octave.");
+
+    w.help_button_MouseDown(lessons::leftButton, 0, 0, 0);
+    w.help_button_MouseUp(lessons::leftButton, 0, 0, 0);
+    EXPECT_EQ(spoken.take(), "A 4");
+
+    click(w, 33);
+    EXPECT_EQ(spoken.take(), "A 4. Correct, press the Note Button or Middle C for a new note!");
+}
+
+TEST_F(Accessibility, MainMenuLessonsAreButtonsAndTheirShadowsAreNotThere) {
+    makeLessonApp(false);
+    shell::FrmTitle& t = app->frmTitle();
+    t.show();
+    QAccessibleInterface* face = accessible(t.Label5[1]);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    EXPECT_EQ(face->text(QAccessible::Name), "Name That Note");
+    EXPECT_TRUE(
+        face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(accessible(t.Label5[0])->state().invisible);
+    EXPECT_FALSE(face->state().invisible);
+}
+
+TEST_F(Accessibility, HelpAndGuessTimerAreWindowsAndScoresTakeTheTabFocus) {
+    makeLessonApp(false);
+    platform::HelpWindow help;
+    EXPECT_EQ(accessible(&help)->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(app->lessonWindow(shell::guessTimerCode))->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(&app->frmTitle())->role(), QAccessible::Window);
+
+    auto* w = qobject_cast<lessons::FrmNameNote*>(app->lessonWindow(shell::nameNoteCode));
+    ASSERT_NE(w, nullptr);
+    for (QLabel* score : {w->lblNumGuesses, w->lblNotesGuessed, w->lblAveGuesses})
+        EXPECT_TRUE(score->focusPolicy() & Qt::TabFocus) << score->objectName().toStdString();
+}
+
+TEST_F(Accessibility, TopicTextsAreSpokenAndComboBoxesGiveTheirValueAsTheFocusComes) {
+    makeLessonApp(true);
+    music::buildChordTable(app->state.chordTables);
+    openOutput();
+    app->state.musicOn = false;
+    auto& basics = lesson<lessons::FrmKeyboard>(shell::keyboardCode);
+    Announcements spoken;
+    basics.QuestionMark_Click(2);
+    EXPECT_EQ(spoken.take(), lessons::topicText(2));
+
+    auto& chord = lesson<lessons::FrmChord>(shell::chordCode);
+    spoken.take();
+    chord.cmbChordType->setCurrentIndex(1);
+    const std::string type = chord.cmbChordType->currentText().toStdString();
+    EXPECT_EQ(spoken.take(), "description: " + type);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(chord.key, &in);
+    EXPECT_EQ(spoken.take(), "description: \ndescription: C");
+    EXPECT_TRUE(chord.lblAlternateName->focusPolicy() & Qt::TabFocus);
 }

@@ -162,6 +162,40 @@ TEST_F(NavigationTest, MainMenuToNoteTutorToNameThatNoteAndBack) {
     expectShown({"frmNameNote"}, shell::nameNoteCode);
 }
 
+TEST_F(NavigationTest, TheMainMenuLessonsAreReachedWithTabAndOpenedWithReturnOrSpace) {
+    shell::FrmTitle& t = app->frmTitle();
+    // Tab goes through the four faces, top to bottom; the shadows take no focus.
+    QList<QWidget*> faces;
+    QWidget* next = t.Label7[0];
+    do {
+        if (qobject_cast<shell::MenuLabel*>(next) && (next->focusPolicy() & Qt::TabFocus))
+            faces << next;
+        next = next->nextInFocusChain();
+    } while (next != t.Label7[0] && faces.size() < 10);
+    EXPECT_EQ(faces, (QList<QWidget*>{t.Label7[0], t.Label3[0], t.Label2[0], t.Label5[1]}));
+    EXPECT_EQ(t.Label5[0]->focusPolicy(), Qt::NoFocus);
+
+    // The focused name is marked red, alone.
+    for (shell::MenuLabel* label : {t.Label2[0], t.Label3[0]}) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(label, &in);
+    }
+    EXPECT_EQ(t.Label3[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(t.Label2[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+
+    QTest::keyClick(t.Label5[1], Qt::Key_Return);
+    settle();
+    expectShown({"frmNameNote"}, shell::nameNoteCode);
+    trigger(*nameNote(), "mnu_title");
+    QTest::keyClick(t.Label2[0], Qt::Key_Space);
+    settle();
+    expectShown({"frmNoteTutor"}, shell::noteTutorCode);
+    trigger(*tutor(), "mnu_title");
+    QTest::keyClick(t.Label3[0], Qt::Key_A); // other keys do nothing
+    settle();
+    expectShown({"frmTitle"}, mainMenu);
+}
+
 TEST_F(NavigationTest, BetweenTheLessonsEachHidesItselfBeforeTheOtherShows) {
     app->frmTitle().Label2_Click(0);
     settle();

@@ -115,6 +115,19 @@ TEST_F(ProgressTest, NoteTutorKeepsGuessNoteAnswersOnly) {
                                              "0", "guess timer"}));
 }
 
+TEST_F(ProgressTest, NoteTutorKeepsAnswersTheSynthesiserPlayedAsTheyArrived) {
+    lessons::FrmNoteTutor& w = noteTutor();
+    w.KeyMode_Click(1);
+    test.random->values = {higherDraw(30)};
+    w.New_Note_Button_MouseDown(0, 0, 0, 0);
+    w.playedKeyPressed(31); // from a MIDI keyboard, already sounding
+    w.playedKeyPressed(30);
+    const QStringList lines = keptLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(judged(lines[0]),
+              QStringList({"Note Tutor", "Treble", "Standard", "F#4", "G4 F#4", "2", "0", ""}));
+}
+
 TEST_F(ProgressTest, WeakNotesItemIsRememberedAndWeightsTheDraw) {
     lessons::FrmNameNote& w = nameNote(33);
     QAction* item = weakNotesItem(w);

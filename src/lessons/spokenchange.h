@@ -1,0 +1,39 @@
+// What a screen reader is told of one answer, in one announcement so that no part cuts off
+// another: the key played ("C sharp 4"), the verdict, and each watched label whose text changed,
+// read as the reader reads it ("Number of Guesses for this Note: 2").
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace lessons {
+
+class SpokenChange {
+  public:
+    // Remembers the texts of `watched` as they are now.
+    SpokenChange(QWidget* window, std::initializer_list<QLabel*> watched = {});
+
+    // The name of key `key` (0..64); other values add nothing.
+    void addKey(int key);
+    // A sentence; empty texts and repeats add nothing.
+    void add(const QString& text);
+    // Adds the watched labels that changed and announces everything; clears what was said.
+    void speak();
+
+  private:
+    QWidget* window_;
+    std::vector<std::pair<QLabel*, QString>> watched_;
+    QStringList parts_;
+};
+
+// The sentences joined by ". " where a sentence has no stop of its own.
+QString joinSentences(const QStringList& parts);
+
+} // namespace lessons
