@@ -40,7 +40,11 @@ void MenuLabel::keyPressEvent(QKeyEvent* event) {
 }
 
 void MenuLabel::focusInEvent(QFocusEvent* event) {
-    emit focusEntered();
+    // Marked only when the learner moves there: the focus a window gives as it opens is no choice.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        emit focusEntered();
     QLabel::focusInEvent(event);
 }
 

@@ -1,6 +1,6 @@
 // A transparent text label that reports pointer movement and clicks, for the main menu. With a
-// focus policy it is also a button of the keyboard: it reports the focus coming, and Return,
-// Enter or Space click it.
+// focus policy it is also a button of the keyboard: it reports the focus moved to it from the
+// keyboard, and Return, Enter or Space click it.
 #pragma once
 
 #include <QLabel>

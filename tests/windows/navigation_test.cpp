@@ -175,7 +175,11 @@ TEST_F(NavigationTest, TheMainMenuLessonsAreReachedWithTabAndOpenedWithReturnOrS
     EXPECT_EQ(faces, (QList<QWidget*>{t.Label7[0], t.Label3[0], t.Label2[0], t.Label5[1]}));
     EXPECT_EQ(t.Label5[0]->focusPolicy(), Qt::NoFocus);
 
-    // The focused name is marked red, alone.
+    // The focus the window gives as it opens marks nothing; the name Tab moves to is marked
+    // red, alone.
+    QFocusEvent opening(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(t.Label7[0], &opening);
+    EXPECT_EQ(t.Label7[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     for (shell::MenuLabel* label : {t.Label2[0], t.Label3[0]}) {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(label, &in);
