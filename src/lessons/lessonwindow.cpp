@@ -17,6 +17,7 @@ namespace lessons {
 LessonWindow::LessonWindow(shell::App& app, int windowCode) : MenuWindow(app, windowCode) {}
 
 void LessonWindow::Form_Activate() {
+    activationHandled();
     if (closing_)
         return;
     lessonActivated();

@@ -128,6 +128,7 @@ void FrmTitle::Form_Load() {
 }
 
 void FrmTitle::Form_Activate() {
+    activationHandled();
     app_.state.currentWindow.reset();
     unsetCursor();
     resetMenuLabels();

@@ -39,6 +39,8 @@ class MenuWindow : public QMainWindow {
     // Leaves for the window `targetCode`: from the main menu the lesson is shown and hides the
     // main menu once active; lesson windows override it.
     virtual void openWindow(int targetCode, bool hideFirst);
+    // Called by the activation handler: whoever ran it, the wait for an activation is over.
+    void activationHandled() { awaitingActivation_ = false; }
     // Shows the hourglass on this window while `work` runs.
     void withHourglass(const std::function<void()>& work);
 

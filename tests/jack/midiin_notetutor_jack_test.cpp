@@ -346,8 +346,9 @@ TEST_F(NoteTutorOverJack, TheSynthesiserPlaysANoteOfTheOwnPortWithoutTheWindow) 
 
     player.send({0x90, 72, 90});
     EXPECT_TRUE(sink.waitForLevel(above(-60.0), 2s)) << "the note never became audible";
-    QTest::qWait(200);
-    EXPECT_EQ(tutor.Panel3D3->highlightedKey(), 72 - 36);
+    // The press reaches the window by a queued call, later on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tutor.Panel3D3->highlightedKey() == 72 - 36; }, 5000))
+        << "highlighted: " << tutor.Panel3D3->highlightedKey();
     player.send({0x80, 72, 0});
     EXPECT_TRUE(sink.waitForLevel(below(-80.0), 4s)) << "the note kept sounding";
 }

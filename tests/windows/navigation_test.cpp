@@ -587,4 +587,11 @@ TEST_F(NavigationTest, AWindowShownWithoutActivationBecomesCurrentOnce) {
     trigger(*nameNote(), "mnu_title");
     QTest::qWait(500);
     expectShown({"frmTitle"}, mainMenu);
+
+    // A handler run before the wait is over is not run again by it.
+    tutor()->show();
+    tutor()->Form_Activate();
+    EXPECT_EQ(test.midiIn->opens.size(), 3u);
+    QTest::qWait(500);
+    EXPECT_EQ(test.midiIn->opens.size(), 3u) << "set up twice";
 }
