@@ -415,12 +415,4 @@ void FrmKeyboard::switchTo(int targetCode, bool hideFirst) {
     shell::switchFromLesson(app_, this, targetCode, hideFirst);
 }
 
-void FrmKeyboard::mnu_title_Click() {
-    openFromMenu(QStringLiteral("mnu_title"));
-}
-
-void FrmKeyboard::mnu_name_note_Click() {
-    openFromMenu(QStringLiteral("mnu_name_note"));
-}
-
 } // namespace lessons

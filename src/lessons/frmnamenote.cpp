@@ -415,12 +415,4 @@ void FrmNameNote::mnu_reset_score_Click() {
     spoken.speak();
 }
 
-void FrmNameNote::mnu_title_Click() {
-    openFromMenu(QStringLiteral("mnu_title"));
-}
-
-void FrmNameNote::mnu_note_tutor_Click() {
-    openFromMenu(QStringLiteral("mnu_note_tutor"));
-}
-
 } // namespace lessons

@@ -41,8 +41,6 @@ class FrmNameNote : public LessonWindow {
     void cmbRange_Click(int index);
 
     void mnu_reset_score_Click();
-    void mnu_title_Click();
-    void mnu_note_tutor_Click();
 
     bool isAnswerNote(int key) const { return quiz_.isAnswerNote(key); }
     const NameNoteQuiz& quiz() const { return quiz_; }
