@@ -75,7 +75,7 @@ class FrmKeyboard : public LessonWindow {
     void buildGreatStaffTab(QWidget* surface);
     // The picture at its own size in its sunken panel, centred across the raised one.
     void placeKeyboardPicture();
-    void placePointerLines(int largeFonts);
+    void placePointerLines(bool largeFonts);
     void applyLargeFontShifts();
     void showGreatStaffNames();
     void showAccidentals();

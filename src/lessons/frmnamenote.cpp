@@ -239,7 +239,7 @@ void FrmNameNote::connectControls() {
 
 void FrmNameNote::Form_Load() {
     lstKey->setCurrentRow(0, QItemSelectionModel::NoUpdate); // the names come at activation
-    if (app_.state.largeFonts == 1)
+    if (app_.state.largeFonts)
         shell::loadLargeFontLayout(app_, shell::nameNoteLayout, this);
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);

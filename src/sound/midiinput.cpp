@@ -81,15 +81,15 @@ void MidiInput::openMidiInput(MidiKeyTarget target) {
     if (rc != platform::midiOk)
         handle_ = 0;
     listening_ = rc == platform::midiOk;
-    if (rc != platform::midiOk && rc != platform::midiErrAllocated && state_.inputErrorShown == 0) {
-        state_.inputErrorShown = 1;
+    if (rc != platform::midiOk && rc != platform::midiErrAllocated && !state_.inputErrorShown) {
+        state_.inputErrorShown = true;
         reportOpenFailure(rc);
         return;
     }
     const int rc2 = device_.start(handle_);
     if (rc2 != platform::midiOk && rc2 != platform::midiErrInvalidHandle &&
-        state_.inputErrorShown == 0) {
-        state_.inputErrorShown = 1;
+        !state_.inputErrorShown) {
+        state_.inputErrorShown = true;
         reportStartFailure(rc2);
     }
 }
