@@ -46,12 +46,12 @@ class FrmNameNote : public LessonWindow {
     const NameNoteQuiz& quiz() const { return quiz_; }
 
     QWidget* client;
-    QToolButton* help_button;
+    QToolButton* help_button; // "Hear Note": the note again, or the answer; not help
     QPushButton* New_Note_Button;
     QLabel* NoteLabel;
     QLabel* lblStatus;
     shell::PictureBox* imgOrvin;
-    PianoKeyboard* Panel3D3;
+    PianoKeyboard* Panel3D3; // the keyboard
     std::array<QRadioButton*, 3> cmbRange{};
     QListWidget* lstKey;
     QLabel* lblNumGuesses;
