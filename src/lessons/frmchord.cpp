@@ -306,20 +306,4 @@ void FrmChord::play(const SoundSteps& steps) {
     }
 }
 
-void FrmChord::mnu_keyboard_Click() {
-    openFromMenu(QStringLiteral("mnu_keyboard"));
-}
-
-void FrmChord::mnu_title_Click() {
-    openFromMenu(QStringLiteral("mnu_title"));
-}
-
-void FrmChord::mnu_name_note_Click() {
-    openFromMenu(QStringLiteral("mnu_name_note"));
-}
-
-void FrmChord::mnu_note_Click() {
-    openFromMenu(QStringLiteral("mnu_note"));
-}
-
 } // namespace lessons

@@ -43,11 +43,6 @@ class FrmChord : public LessonWindow {
     void view_button_MouseUp(int button, int shift, int x, int y);
     void view_button_Click() {}
 
-    void mnu_keyboard_Click();
-    void mnu_title_Click();
-    void mnu_name_note_Click();
-    void mnu_note_Click();
-
     ChordModel model;
 
     QWidget* client;

@@ -112,7 +112,7 @@ void FrmGuess::Command3D1_Click() {
         GuessTime->setFocus();
         return;
     case GuessTimeCheck::tooLong:
-        app_.messages.showErrorBox(tooLongText, shell::errorCaption);
+        app_.messages.showErrorBox(tooLongText, base::errorCaption);
         GuessTime->setFocus();
         return;
     case GuessTimeCheck::accepted:

@@ -241,16 +241,15 @@ void FrmKeyboard::placeKeyboardPicture() {
     keyboardPicture_->move(frame, frame);
 }
 
-void FrmKeyboard::placePointerLines(int largeFonts) {
+void FrmKeyboard::placePointerLines(bool largeFonts) {
     const auto lines = keyboardPointerLines();
     const QPoint picture = keyboardPicture_->mapTo(SSPanel1, QPoint(0, 0));
     for (std::size_t i = 0; i < pointerLines.size() && i < lines.size(); ++i) {
         const PointerLineSpec& line = lines[i];
-        const bool large = largeFonts == 1;
-        const QPoint key = picture + (large ? line.largeKey : line.key);
+        const QPoint key = picture + (largeFonts ? line.largeKey : line.key);
         pointerLines[i]->setEnds(
             QPoint(platform::pixelsToTwips(key.x()), platform::pixelsToTwips(key.y())),
-            large ? line.largeLabel : line.label);
+            largeFonts ? line.largeLabel : line.label);
     }
 }
 
@@ -413,14 +412,6 @@ void FrmKeyboard::switchTo(int targetCode, bool hideFirst) {
         return;
     // Nothing is closed before leaving: this window never opens the MIDI input.
     shell::switchFromLesson(app_, this, targetCode, hideFirst);
-}
-
-void FrmKeyboard::mnu_title_Click() {
-    openFromMenu(QStringLiteral("mnu_title"));
-}
-
-void FrmKeyboard::mnu_name_note_Click() {
-    openFromMenu(QStringLiteral("mnu_name_note"));
 }
 
 } // namespace lessons

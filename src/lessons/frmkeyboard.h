@@ -39,9 +39,6 @@ class FrmKeyboard : public LessonWindow {
     void lstKeySigName_MouseMove(int button, int shift, int x, int y);
     void tabKeyboard_MouseMove(int button, int shift, int x, int y);
 
-    void mnu_title_Click();
-    void mnu_name_note_Click();
-
     const KeyboardBasics& model() const { return model_; }
 
     QTabWidget* tabKeyboard;
@@ -78,7 +75,7 @@ class FrmKeyboard : public LessonWindow {
     void buildGreatStaffTab(QWidget* surface);
     // The picture at its own size in its sunken panel, centred across the raised one.
     void placeKeyboardPicture();
-    void placePointerLines(int largeFonts);
+    void placePointerLines(bool largeFonts);
     void applyLargeFontShifts();
     void showGreatStaffNames();
     void showAccidentals();

@@ -239,7 +239,7 @@ void FrmNameNote::connectControls() {
 
 void FrmNameNote::Form_Load() {
     lstKey->setCurrentRow(0, QItemSelectionModel::NoUpdate); // the names come at activation
-    if (app_.state.largeFonts == 1)
+    if (app_.state.largeFonts)
         shell::loadLargeFontLayout(app_, shell::nameNoteLayout, this);
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
@@ -413,14 +413,6 @@ void FrmNameNote::mnu_reset_score_Click() {
     quiz_.resetScore();
     showScore();
     spoken.speak();
-}
-
-void FrmNameNote::mnu_title_Click() {
-    openFromMenu(QStringLiteral("mnu_title"));
-}
-
-void FrmNameNote::mnu_note_tutor_Click() {
-    openFromMenu(QStringLiteral("mnu_note_tutor"));
 }
 
 } // namespace lessons

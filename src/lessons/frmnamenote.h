@@ -41,19 +41,17 @@ class FrmNameNote : public LessonWindow {
     void cmbRange_Click(int index);
 
     void mnu_reset_score_Click();
-    void mnu_title_Click();
-    void mnu_note_tutor_Click();
 
     bool isAnswerNote(int key) const { return quiz_.isAnswerNote(key); }
     const NameNoteQuiz& quiz() const { return quiz_; }
 
     QWidget* client;
-    QToolButton* help_button;
+    QToolButton* help_button; // "Hear Note": the note again, or the answer; not help
     QPushButton* New_Note_Button;
     QLabel* NoteLabel;
     QLabel* lblStatus;
     shell::PictureBox* imgOrvin;
-    PianoKeyboard* Panel3D3;
+    PianoKeyboard* Panel3D3; // the keyboard
     std::array<QRadioButton*, 3> cmbRange{};
     QListWidget* lstKey;
     QLabel* lblNumGuesses;

@@ -171,7 +171,7 @@ void FrmNoteTutor::connectControls() {
 void FrmNoteTutor::Form_Load() {
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
-    if (app_.state.largeFonts == 1) {
+    if (app_.state.largeFonts) {
         shell::loadLargeFontLayout(app_, shell::noteTutorLayout, this);
         staff->lowerClefsForLargeFonts(app_.state.staffNoteOffset);
     }

@@ -81,11 +81,11 @@ class FrmNoteTutor : public LessonWindow {
     QWidget* client;
     StaffDisplay* staff;
     QWidget* keyboardPanel;
-    PianoKeyboard* Panel3D3;
+    PianoKeyboard* Panel3D3; // the keyboard
     std::array<QRadioButton*, 2> KeyMode{};
     QToolButton* clef;
     QPushButton* New_Note_Button;
-    QPushButton* help_button;
+    QPushButton* help_button; // "Hear and See": reveals the answer; not help
     QLabel* NoteLabel;
     QLabel* lblMessage;
     QTimer* NoteTimer;

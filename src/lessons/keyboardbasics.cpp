@@ -190,9 +190,9 @@ std::string_view greatStaffName(music::Staff staff, int index, int notation) {
     return notation == music::standardNotation ? names.standard : names.solfeggio;
 }
 
-bool KeyboardBasics::activate(int largeFonts) {
+bool KeyboardBasics::activate(bool largeFonts) {
     shown_.clear();
-    const bool shift = largeFonts == 1 && !largeFontShiftsApplied_;
+    const bool shift = largeFonts && !largeFontShiftsApplied_;
     if (shift)
         largeFontShiftsApplied_ = true;
     return shift;

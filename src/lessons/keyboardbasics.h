@@ -65,7 +65,7 @@ class KeyboardBasics {
   public:
     // Form_Activate: the accidentals of an earlier visit go. Returns true on the first
     // activation in large-font mode, when the window must move its controls.
-    bool activate(int largeFonts);
+    bool activate(bool largeFonts);
 
     // QuestionMark_Click: shows the topic's text and returns its sound; question mark 6 only
     // replaces the text and sounds nothing; other indexes do nothing.

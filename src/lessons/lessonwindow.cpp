@@ -78,14 +78,9 @@ void LessonWindow::switchTo(int targetCode, bool hideFirst) {
     });
 }
 
-// The two items share their names across the lesson windows but not their targets: the menu
-// table says where each goes.
+// The item shares its name across the lesson windows; the menu table says where it goes.
 void LessonWindow::chord_menu_Click() {
     openFromMenu(QStringLiteral("chord_menu"));
-}
-
-void LessonWindow::keyboard_menu_Click() {
-    openFromMenu(QStringLiteral("keyboard_menu"));
 }
 
 QWidget* LessonWindow::makeClientArea(int widthTwips, int heightTwips) {

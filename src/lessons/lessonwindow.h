@@ -18,7 +18,6 @@ class LessonWindow : public shell::MenuWindow {
     void Form_Unload() override;
 
     void chord_menu_Click();
-    void keyboard_menu_Click();
 
   protected:
     // The window icon and a client area of the given size in twips, set as the central widget.

@@ -11,11 +11,11 @@ QRect pixelRect(const TwipRect& twips) {
     return twipsRect(twips.left, twips.top, twips.width, twips.height);
 }
 
-const TwipRect& layoutRect(const ControlEntry& entry, int largeFonts) {
+const TwipRect& layoutRect(const ControlEntry& entry, bool largeFonts) {
     return largeFonts && entry.large ? *entry.large : entry.small;
 }
 
-QRect pixelRect(const ControlEntry& entry, int largeFonts, int dpi) {
+QRect pixelRect(const ControlEntry& entry, bool largeFonts, int dpi) {
     const TwipRect& twips = layoutRect(entry, largeFonts);
     if (dpi <= 0)
         dpi = screenLogicalDpi();
@@ -26,7 +26,7 @@ QRect pixelRect(const ControlEntry& entry, int largeFonts, int dpi) {
     return pixels;
 }
 
-QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, int largeFonts,
+QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, bool largeFonts,
                         int dpi) {
     if (dpi <= 0)
         dpi = screenLogicalDpi();

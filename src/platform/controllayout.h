@@ -62,15 +62,15 @@ QRect pixelRect(const TwipRect& twips);
 
 // The pixel rectangle of `entry` in the layout chosen by largeFonts, its twips converted at
 // `dpi` logical pixels per inch (0: the screen's).
-QRect pixelRect(const ControlEntry& entry, int largeFonts, int dpi = 0);
+QRect pixelRect(const ControlEntry& entry, bool largeFonts, int dpi = 0);
 
-// The rectangle of `entry` in the layout chosen by largeFonts (0 or 1).
-const TwipRect& layoutRect(const ControlEntry& entry, int largeFonts);
+// The rectangle of `entry` in the layout chosen by largeFonts.
+const TwipRect& layoutRect(const ControlEntry& entry, bool largeFonts);
 
 // Gives every control of `table` found under `root` (by object name) its rectangle in its
 // parent and its font. Returns the names of the table's controls not found. With a `dpi` other
 // than the screen's, rectangles and fonts come out as at that resolution.
-QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, int largeFonts,
+QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, bool largeFonts,
                         int dpi = 0);
 
 } // namespace platform

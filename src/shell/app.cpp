@@ -24,7 +24,7 @@ App::App(platform::Platform& p)
                QLatin1String(progress::ProgressStore::fileName)) {
     installAccessibility();
     progress.report = [this](const QString& text) {
-        messages.showErrorBox(text.toStdString(), informationCaption);
+        messages.showErrorBox(text.toStdString(), base::informationCaption);
     };
     // A failed open names the Setup window, which loads it.
     output.enableSetupControls = [this] { frmSetup().enableSetupControls(); };

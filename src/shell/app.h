@@ -3,13 +3,14 @@
 #pragma once
 
 #include "shell/appstate.h"
-#include "shell/logfile.h"
-#include "shell/messages.h"
 
 #include "sound/instrumentnames.h"
 #include "sound/midiinput.h"
 #include "sound/midioutput.h"
 #include "sound/soundcontext.h"
+
+#include "base/logfile.h"
+#include "base/messages.h"
 
 #include "platform/platform.h"
 #include "progress/progressstore.h"
@@ -47,8 +48,8 @@ class App {
     QString helpFile;
 
     AppState state;
-    LogFile log;
-    Messages messages;
+    base::LogFile log;
+    base::Messages messages;
     sound::MidiOutput output;
     sound::MidiInput input;
     sound::SoundContext sound;

@@ -16,7 +16,7 @@ namespace shell {
 // which the sound routines are given alone.
 struct AppState : sound::SoundState {
     std::optional<int> currentWindow;
-    int largeFonts = 0;
+    bool largeFonts = false;
     int staffNoteOffset = 0;
     int notation = music::standardNotation;
     music::NoteTable noteTable;

@@ -120,7 +120,7 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
 void FrmTitle::Form_Load() {
     // The large-font size comes before the centring, so the window is centred as it shows.
     const int dpi = pictureWindowDpi();
-    if (app_.state.largeFonts == 1)
+    if (app_.state.largeFonts)
         client->setFixedSize(client->width() - twipsToPixelsAt(1600, dpi),
                              client->height() - twipsToPixelsAt(1200, dpi));
     applyLayout(client, titleLayout, app_.state.largeFonts, dpi);

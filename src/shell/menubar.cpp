@@ -71,7 +71,7 @@ std::vector<MenuEntry> windowMenus(int windowCode) {
               {"mnu_weak_notes", "Practise my weak notes", Check::Off}}},
             helpMenu()};
     case keyboardCode:
-        // Here keyboard_menu opens the Note Tutor.
+        // Here keyboard_menu opens the Note Tutor, not Keyboard Basics.
         return {fileMenu(),
                 viewMenu({{"chord_menu", "&Chord Encyclopedia", MenuTarget{chordCode}},
                           {"mnu_title", "M&ain Menu", MenuTarget{mainMenu}},

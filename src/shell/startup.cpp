@@ -91,10 +91,10 @@ bool startUp(App& app) {
 void measureDisplay(App& app) {
     app.platform.display->logicalDpiX(); // read as the original did; only the vertical value counts
     if (app.platform.display->logicalDpiY() == 96) {
-        app.state.largeFonts = 0;
+        app.state.largeFonts = false;
         app.log.writeLog(QStringLiteral("System Display set to SMALL fonts."));
     } else {
-        app.state.largeFonts = 1;
+        app.state.largeFonts = true;
         app.log.writeLog(QStringLiteral("System Display set to LARGE fonts."));
     }
 }
@@ -105,7 +105,7 @@ void initialiseProgram(App& app) {
     state.lastInversionOption = 99;
     state.lastRangeOption = 99;
     state.midiOutHandle = 0;
-    state.inputErrorShown = 0;
+    state.inputErrorShown = false;
 
     music::buildNoteNames(state.noteTable, state.notation);
     music::buildStaffData(state.noteTable);

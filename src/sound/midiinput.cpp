@@ -49,7 +49,7 @@ KeyEvent keyEventFor(std::uint32_t packed) {
     }
 }
 
-MidiInput::MidiInput(SoundState& state, platform::MidiIn& device, shell::Messages& messages)
+MidiInput::MidiInput(SoundState& state, platform::MidiIn& device, base::Messages& messages)
     : state_(state), device_(device), messages_(messages) {}
 
 MidiInput::~MidiInput() {
@@ -81,15 +81,15 @@ void MidiInput::openMidiInput(MidiKeyTarget target) {
     if (rc != platform::midiOk)
         handle_ = 0;
     listening_ = rc == platform::midiOk;
-    if (rc != platform::midiOk && rc != platform::midiErrAllocated && state_.inputErrorShown == 0) {
-        state_.inputErrorShown = 1;
+    if (rc != platform::midiOk && rc != platform::midiErrAllocated && !state_.inputErrorShown) {
+        state_.inputErrorShown = true;
         reportOpenFailure(rc);
         return;
     }
     const int rc2 = device_.start(handle_);
     if (rc2 != platform::midiOk && rc2 != platform::midiErrInvalidHandle &&
-        state_.inputErrorShown == 0) {
-        state_.inputErrorShown = 1;
+        !state_.inputErrorShown) {
+        state_.inputErrorShown = true;
         reportStartFailure(rc2);
     }
 }
@@ -128,14 +128,14 @@ void MidiInput::reportOpenFailure(int rc) {
     const std::string text =
         "Error Opening MIDI port for Reading. \nError Code:" + std::to_string(rc) + " - " +
         cut(device_.errorText(rc)) + "\n" + conflictLines + "\nSetting to PC Speaker";
-    messages_.showErrorBox(cut(text), shell::errorCaption);
+    messages_.showErrorBox(cut(text), base::errorCaption);
 }
 
 void MidiInput::reportStartFailure(int rc) {
     const std::string text =
         "Error Opening MIDI port for Reading. Error Code:" + std::to_string(rc) + "\n" +
         conflictLines + "\n" + cut(device_.errorText(rc));
-    messages_.showErrorBox(cut(text), shell::errorCaption);
+    messages_.showErrorBox(cut(text), base::errorCaption);
 }
 
 void MidiInput::deliverPending() {

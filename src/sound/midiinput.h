@@ -40,7 +40,7 @@ struct MidiKeyTarget {
 class MidiInput : public QObject {
     Q_OBJECT
   public:
-    MidiInput(SoundState& state, platform::MidiIn& device, shell::Messages& messages);
+    MidiInput(SoundState& state, platform::MidiIn& device, base::Messages& messages);
     ~MidiInput() override;
 
     // Opens and starts the chosen input device; its keys go to the target until the close.
@@ -69,7 +69,7 @@ class MidiInput : public QObject {
 
     SoundState& state_;
     platform::MidiIn& device_;
-    shell::Messages& messages_;
+    base::Messages& messages_;
     MidiKeyTarget target_;
     platform::MidiInHandle handle_ = 0;
     int session_ = 0; // counts the opens; messages of an earlier one are dropped

@@ -6,7 +6,7 @@
 namespace sound {
 
 MidiOutput::MidiOutput(SoundState& state, platform::MidiOut& device, platform::Clock& clock,
-                       shell::Messages& messages, shell::LogFile& log)
+                       base::Messages& messages, base::LogFile& log)
     : state_(state), device_(device), clock_(clock), messages_(messages), log_(log) {}
 
 void MidiOutput::openMidiOutput() {
@@ -16,9 +16,9 @@ void MidiOutput::openMidiOutput() {
     const int n = countMidiOutDevices();
     if (rc != 0 && n != 0) {
         log_.writeLog("Device Opened ERR - midiOutOpen (opening port) returned:" +
-                      shell::formatLogNumber(rc));
+                      base::formatLogNumber(rc));
         log_.writeLog("Device Opened ERR - GetMidiOutPut (number devices) returned:" +
-                      shell::formatLogNumber(n));
+                      base::formatLogNumber(n));
         messages_.showMessage(1002);
         if (enableSetupControls)
             enableSetupControls();
@@ -31,9 +31,9 @@ void MidiOutput::openMidiOutput() {
             enableSetupControls();
     } else {
         log_.writeLog("Device Opened OK - midiOutOpen (opening port) returned:" +
-                      shell::formatLogNumber(rc));
+                      base::formatLogNumber(rc));
         log_.writeLog("Device Opened OK - GetMidiOutPut (number devices) returned:" +
-                      shell::formatLogNumber(n));
+                      base::formatLogNumber(n));
         state_.midiOutOk = true;
         resetAndSend(programChangeStatus, 0, 0);
     }

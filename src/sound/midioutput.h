@@ -2,10 +2,10 @@
 // timed wait between notes.
 #pragma once
 
-#include "shell/logfile.h"
-#include "shell/messages.h"
-
 #include "sound/soundstate.h"
+
+#include "base/logfile.h"
+#include "base/messages.h"
 
 #include "music/scalesound.h"
 
@@ -21,7 +21,7 @@ namespace sound {
 class MidiOutput : public music::ScaleSound {
   public:
     MidiOutput(SoundState& state, platform::MidiOut& device, platform::Clock& clock,
-               shell::Messages& messages, shell::LogFile& log);
+               base::Messages& messages, base::LogFile& log);
 
     // Called when an open fails, so that another device can be chosen.
     std::function<void()> enableSetupControls;
@@ -49,8 +49,8 @@ class MidiOutput : public music::ScaleSound {
     SoundState& state_;
     platform::MidiOut& device_;
     platform::Clock& clock_;
-    shell::Messages& messages_;
-    shell::LogFile& log_;
+    base::Messages& messages_;
+    base::LogFile& log_;
 };
 
 } // namespace sound

@@ -1,10 +1,10 @@
 // What the sound routines work with: their state, the platform, messages and log.
 #pragma once
 
-#include "shell/logfile.h"
-#include "shell/messages.h"
-
 #include "sound/soundstate.h"
+
+#include "base/logfile.h"
+#include "base/messages.h"
 
 #include "platform/platform.h"
 
@@ -18,8 +18,8 @@ class MidiOutput;
 struct SoundContext {
     SoundState& state;
     platform::Platform& platform;
-    shell::Messages& messages;
-    shell::LogFile& log;
+    base::Messages& messages;
+    base::LogFile& log;
     MidiOutput& output;
     MidiInput& input;
     QString programFolder;

@@ -75,7 +75,7 @@ void saveSoundSettings(SoundContext& sound, FrmSetup& setup) {
                                            {"midiin", settings.midiIn},
                                            {"instrument", std::to_string(settings.instrument)}});
 
-    sound.state.inputErrorShown = 0;
+    sound.state.inputErrorShown = false;
 }
 
 } // namespace sound

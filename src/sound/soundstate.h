@@ -15,7 +15,7 @@ struct SoundState {
     // The input device the next open uses; the mapper until an input is chosen.
     int midiInDeviceId = platform::midiMapperId;
     int lastNote = 0;
-    int inputErrorShown = 0;
+    bool inputErrorShown = false;
     // What the Setup window shows and edits, and the save stores.
     SoundSettings soundSettings;
 };

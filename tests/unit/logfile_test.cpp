@@ -1,4 +1,4 @@
-#include "shell/logfile.h"
+#include "base/logfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@ QByteArray readAll(const QString& path) {
 TEST(LogFile, WritesOnlyWhenTheFileAlreadyExists) {
     QTemporaryDir dir;
     const QString path = dir.filePath("kvlog.txt");
-    shell::LogFile log;
+    base::LogFile log;
     EXPECT_EQ(log.openLogFile(path), -1);
     log.writeLog("ignored");
     EXPECT_FALSE(QFile::exists(path));
@@ -37,7 +37,7 @@ TEST(LogFile, TruncatesAtOpenAndEndsEachLineWithCrLf) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("last run's lines\r\n");
     }
-    shell::LogFile log;
+    base::LogFile log;
     EXPECT_NE(log.openLogFile(path), -1);
     log.writeLog("first");
     log.writeLog("second");
@@ -47,7 +47,7 @@ TEST(LogFile, TruncatesAtOpenAndEndsEachLineWithCrLf) {
 TEST(LogFile, ReadOnlyFileOrDirectoryTurnsLoggingOff) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("kvlog.txt");
-    shell::LogFile log;
+    base::LogFile log;
     EXPECT_EQ(log.openLogFile(dir.filePath("kvlog.txt")), -1);
 
     const QString readOnly = dir.filePath("ro.txt");
@@ -65,9 +65,9 @@ TEST(LogFile, ReadOnlyFileOrDirectoryTurnsLoggingOff) {
 }
 
 TEST(LogFile, NumbersCarryALeadingBlankUnlessNegative) {
-    EXPECT_EQ(shell::formatLogNumber(0), " 0");
-    EXPECT_EQ(shell::formatLogNumber(2), " 2");
-    EXPECT_EQ(shell::formatLogNumber(-1), "-1");
+    EXPECT_EQ(base::formatLogNumber(0), " 0");
+    EXPECT_EQ(base::formatLogNumber(2), " 2");
+    EXPECT_EQ(base::formatLogNumber(-1), "-1");
 }
 
 namespace {
@@ -102,7 +102,7 @@ TEST(LogFile, WritableButUnreadableFileTurnsLoggingOff) {
                 std::_Exit(2);
             if (QFile probe(path); probe.open(QIODevice::ReadOnly))
                 std::_Exit(3); // still able to read it: the check would prove nothing
-            shell::LogFile log;
+            base::LogFile log;
             const int number = log.openLogFile(path);
             log.writeLog("a line");
             std::_Exit(number == -1 ? 0 : 1);

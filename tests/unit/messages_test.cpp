@@ -1,9 +1,9 @@
-#include "shell/messages.h"
+#include "base/messages.h"
 #include "support/testplatform.h"
 
 #include <gtest/gtest.h>
 
-using shell::composeMessage;
+using base::composeMessage;
 
 struct CatalogueRow {
     int number;
@@ -63,7 +63,7 @@ TEST(MessageCatalogue, EveryNumberComposesItsTextAndCaption) {
 
 TEST(MessageCatalogue, BoxesUseTheExclamationIconAndTheDefaultCaption) {
     testing_support::RecordingMessageBoxes boxes;
-    shell::Messages messages(boxes, "/opt/klavorin");
+    base::Messages messages(boxes, "/opt/klavorin");
     messages.showMessage(1007);
     messages.showMessage(999);
     messages.showErrorBox("text", "");

@@ -102,7 +102,7 @@ void FrmProgress::cmdExport_Click() {
         file.cancelWriting();
         app_.messages.showErrorBox(
             tr("The progress could not be written to %1.").arg(path).toStdString(),
-            shell::informationCaption);
+            base::informationCaption);
     }
 }
 

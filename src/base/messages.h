@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace shell {
+namespace base {
 
 inline constexpr const char* errorCaption = "Klavorin Error Message";
 inline constexpr const char* informationCaption = "Klavorin Information";
@@ -34,4 +34,4 @@ class Messages {
     std::string programFolder_;
 };
 
-} // namespace shell
+} // namespace base

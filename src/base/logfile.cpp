@@ -1,8 +1,8 @@
-#include "shell/logfile.h"
+#include "base/logfile.h"
 
 #include <QFileInfo>
 
-namespace shell {
+namespace base {
 
 int LogFile::openLogFile(const QString& path) {
     file_.reset();
@@ -32,4 +32,4 @@ QString formatLogNumber(long value) {
     return value >= 0 ? QStringLiteral(" %1").arg(value) : QString::number(value);
 }
 
-} // namespace shell
+} // namespace base

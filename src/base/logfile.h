@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace shell {
+namespace base {
 
 class LogFile {
   public:
@@ -24,4 +24,4 @@ class LogFile {
 // Numbers in log lines: a leading blank for 0 and above, the minus sign otherwise.
 QString formatLogNumber(long value);
 
-} // namespace shell
+} // namespace base

@@ -1,10 +1,10 @@
 // Message texts are joined from their pieces with a line feed.
-#include "shell/messages.h"
+#include "base/messages.h"
 
 #include <array>
 #include <initializer_list>
 
-namespace shell {
+namespace base {
 
 namespace {
 
@@ -82,4 +82,4 @@ void Messages::showErrorBox(const std::string& text, const std::string& caption)
                 platform::MessageIcon::Exclamation);
 }
 
-} // namespace shell
+} // namespace base
