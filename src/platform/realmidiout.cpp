@@ -39,6 +39,14 @@ template <typename F> int guarded(F&& f) noexcept {
     }
 }
 
+// What the output sends the synthesiser, held or not; 0 stands for all notes off.
+void playOn(SynthEngine& synth, std::uint32_t packed) {
+    if (packed == 0)
+        synth.allNotesOff();
+    else
+        synth.send(packed);
+}
+
 // Loads the SoundFont and starts the audio driver: the slow part of start-up.
 std::unique_ptr<SynthDevice> startSynthesiser() {
     const std::string soundFont = SynthEngine::findSoundFont();
@@ -138,12 +146,8 @@ RealMidiOut::RealMidiOut() {
         });
         heldPlayer_ = std::thread([this, engine] {
             SynthEngine* synth = engine.get();
-            held_.playOut(synth ? [synth](std::uint32_t packed) {
-                if (packed == 0)
-                    synth->allNotesOff();
-                else
-                    synth->send(packed);
-            } : HeldMessages::Play());
+            held_.playOut(synth ? [synth](std::uint32_t packed) { playOn(*synth, packed); }
+                                : HeldMessages::Play());
         });
     } catch (const std::system_error&) {
         setSynthOutlet(SynthOutlet::unknown);
@@ -334,10 +338,7 @@ int RealMidiOut::sendToSynth(std::uint32_t packed) {
     SynthDevice* device = synth();
     if (!device)
         return midiErrNoDriver;
-    if (packed == 0)
-        device->engine().allNotesOff();
-    else
-        device->engine().send(packed);
+    playOn(device->engine(), packed);
     return midiOk;
 }
 
