@@ -186,7 +186,7 @@ TEST_F(ProgressTest, WindowShowsTheDaysTheMissedKeysAndTheWeakestNotes) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Klavorin - Progress");
     lessons::ProgressPage& page = *w->nameNotePage;
-    EXPECT_EQ(page.lblSummary->text(), "5 answers over 1 practice days.");
+    EXPECT_EQ(page.lblSummary->text(), "5 answers over 1 practice day.");
     ASSERT_EQ(page.lstWeakest->count(), 2);
     EXPECT_EQ(page.lstWeakest->item(0)->text(), "Fa#4 (3 of 3)");
     EXPECT_EQ(page.lstWeakest->item(1)->text(), "La4 (1 of 2)");

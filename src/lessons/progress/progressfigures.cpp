@@ -61,9 +61,10 @@ QString chartText(const shell::painting::DayChartData& data) {
     lines << (data.days.size() == 1 ? QStringLiteral("1 practice day.")
                                     : QStringLiteral("%1 practice days.").arg(data.days.size()));
     for (const auto& day : data.days)
-        lines << QStringLiteral("%1: %2 answers, %3% %4, %5 %6.")
+        lines << QStringLiteral("%1: %2, %3% %4, %5 %6.")
                      .arg(day.day.toString(Qt::ISODate))
-                     .arg(day.answers)
+                     .arg(day.answers == 1 ? QStringLiteral("1 answer")
+                                           : QStringLiteral("%1 answers").arg(day.answers))
                      .arg(qRound(day.share * 100))
                      .arg(data.shareName)
                      .arg(day.figure, 0, 'f', 1)

@@ -89,9 +89,11 @@ void ProgressPage::refresh() {
     int answers = 0;
     for (const auto& day : days)
         answers += day.answers;
-    lblSummary->setText(
-        answers == 0 ? tr("No answers kept yet.")
-                     : tr("%1 answers over %2 practice days.").arg(answers).arg(days.size()));
+    const QString answerCount = answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers);
+    const QString dayCount =
+        days.size() == 1 ? tr("1 practice day") : tr("%1 practice days").arg(days.size());
+    lblSummary->setText(answers == 0 ? tr("No answers kept yet.")
+                                     : tr("%1 over %2.").arg(answerCount, dayCount));
     chart->setData(chartData(lesson_, days));
 
     const progress::KeyFigures keys = store.keys(lesson_);
