@@ -72,6 +72,17 @@ QString keysText(const std::vector<int>& keys) {
     return text.isNull() ? QStringLiteral("") : text; // a null text would bind as NULL
 }
 
+// SQLite opens a file whose header asks for a newer writer (byte 18 above 2) read-only: each
+// answer would then fail to be written.
+bool writableFormat(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // a new file, or one SQLite itself reports on
+    const QByteArray header = file.read(20);
+    return header.size() < 20 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")) ||
+           static_cast<unsigned char>(header[18]) <= 2;
+}
+
 } // namespace
 
 struct ProgressStore::Queries {
@@ -137,6 +148,8 @@ ProgressStore::Outcome ProgressStore::tryOpen() {
     const Outcome found = readVersion(version);
     if (found != Outcome::ok)
         return found;
+    if (!writableFormat(path_))
+        return Outcome::cannotWrite; // ours and whole, but not to be written: left as it is
     query.finish();
     if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
         return classify(query.lastError());

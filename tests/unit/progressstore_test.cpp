@@ -240,6 +240,28 @@ TEST_F(StoreTest, AnEmptyFileIsAFreshStoreAndANewerOneIsLeftAlone) {
     EXPECT_EQ(QDir(dir.path()).entryList({"*damaged*"}).size(), 0);
 }
 
+TEST_F(StoreTest, AFileThatAsksForANewerWriterIsLeftAloneWithOneMessage) {
+    makeStore()->add(answer(Lesson::nameNote, 30, {30}, 2.0));
+    QByteArray bytes;
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(18); // the header's write version: SQLite opens it read-only
+        file.write("\x31", 1);
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    auto store = makeStore();
+    EXPECT_FALSE(store->open());
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_FALSE(store->add(answer(Lesson::nameNote, 30, {30}, 2.0)));
+    EXPECT_EQ(reports.size(), 1);
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
 TEST_F(StoreTest, AFolderThatCannotBeWrittenTurnsKeepingOffWithOneMessage) {
     // A file where the folder should be: no one, not even root, can create the store there.
     QFile(dir.filePath("folder")).open(QIODevice::WriteOnly);
