@@ -78,8 +78,7 @@ void Messages::showMessage(int number) {
 }
 
 void Messages::showErrorBox(const std::string& text, const std::string& caption) {
-    boxes_.show(text, caption.empty() ? defaultCaption : caption,
-                platform::MessageIcon::Exclamation);
+    boxes_.show(text, caption.empty() ? defaultCaption : caption, base::MessageIcon::Exclamation);
 }
 
 } // namespace base

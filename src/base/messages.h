@@ -1,7 +1,7 @@
 // The numbered message catalogue and the modal error box.
 #pragma once
 
-#include "platform/messagebox.h"
+#include "base/messagebox.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ MessageText composeMessage(int number, const std::string& programFolder);
 
 class Messages {
   public:
-    Messages(platform::MessageBoxes& boxes, std::string programFolder)
+    Messages(base::MessageBoxes& boxes, std::string programFolder)
         : boxes_(boxes), programFolder_(std::move(programFolder)) {}
 
     void showMessage(int number);
@@ -30,7 +30,7 @@ class Messages {
     void showErrorBox(const std::string& text, const std::string& caption);
 
   private:
-    platform::MessageBoxes& boxes_;
+    base::MessageBoxes& boxes_;
     std::string programFolder_;
 };
 

@@ -18,7 +18,7 @@
 
 #include "sound/midipacking.h"
 
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,18 +31,18 @@ namespace lessons {
 
 namespace {
 
-using shell::ControlKind;
+using base::ControlKind;
 
 constexpr int clientWidth = 8520;
 constexpr int clientHeight = 5550;
 
 // The picture narrower and further right in the large-font layout, by 1700 and 850 twips.
-constexpr shell::TwipRect chordKeysSmall{150, 180, 8220, 1770};
-constexpr shell::TwipRect chordKeysLarge{chordKeysSmall.left + 850, chordKeysSmall.top,
-                                         chordKeysSmall.width - 1700, chordKeysSmall.height};
+constexpr base::TwipRect chordKeysSmall{150, 180, 8220, 1770};
+constexpr base::TwipRect chordKeysLarge{chordKeysSmall.left + 850, chordKeysSmall.top,
+                                        chordKeysSmall.width - 1700, chordKeysSmall.height};
 
 // Inside the frames, positions are in the frame.
-constexpr shell::ControlEntry chordLayout[] = {
+constexpr base::ControlEntry chordLayout[] = {
     {"picChordKeys", ControlKind::picture, chordKeysSmall, chordKeysLarge},
     {"Picture2", ControlKind::picture, {1170, 4200, 2625, 645}},
     {"ctext", ControlKind::label, {150, 2160, 8205, 525}, std::nullopt, {15.75}},
@@ -90,7 +90,7 @@ QFrame* makeFrame(const char* name, QWidget* parent) {
 
 } // namespace
 
-std::span<const shell::ControlEntry> FrmChord::layout() {
+std::span<const base::ControlEntry> FrmChord::layout() {
     return chordLayout;
 }
 
@@ -129,7 +129,7 @@ FrmChord::FrmChord(shell::App& app)
     Mh3dFrame1 = makeFrame("Mh3dFrame1", client);
     for (int i = 0; i < inversionOptionCount; ++i) {
         root_opt[i] = new QRadioButton(QString::fromUtf8(inversionCaptions[i]), Mh3dFrame1);
-        root_opt[i]->setObjectName(platform::controlName("root_opt", i));
+        root_opt[i]->setObjectName(base::controlName("root_opt", i));
         root_opt[i]->installEventFilter(this);
         connect(root_opt[i], &QRadioButton::clicked, this, [this, i] { root_opt_Click(i); });
     }
@@ -159,7 +159,7 @@ FrmChord::FrmChord(shell::App& app)
 FrmChord::~FrmChord() = default;
 
 void FrmChord::Form_Load() {
-    shell::applyLayout(client, chordLayout, app_.state.largeFonts);
+    base::applyLayout(client, chordLayout, app_.state.largeFonts);
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
     fillChordLists();

@@ -5,7 +5,7 @@
 #include "lessons/chordmodel.h"
 #include "lessons/lessonwindow.h"
 
-#include "shell/controllayout.h"
+#include "base/controllayout.h"
 
 #include <array>
 #include <span>
@@ -31,7 +31,7 @@ class FrmChord : public LessonWindow {
     ~FrmChord() override;
 
     // Every control's place and font, in twips of the client area.
-    static std::span<const shell::ControlEntry> layout();
+    static std::span<const base::ControlEntry> layout();
 
     void Form_Load();
     void Form_Deactivate() override;

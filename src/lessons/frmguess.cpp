@@ -4,10 +4,10 @@
 #include "lessons/guesstime.h"
 
 #include "shell/app.h"
-#include "shell/controllayout.h"
 #include "shell/pictures.h"
 
-#include "platform/layout.h"
+#include "base/controllayout.h"
+#include "base/layout.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -19,12 +19,12 @@ namespace lessons {
 
 namespace {
 
-using shell::ControlKind;
+using base::ControlKind;
 
 constexpr int clientWidth = 4800;
 constexpr int clientHeight = 2580;
 
-constexpr shell::ControlEntry controls[] = {
+constexpr base::ControlEntry controls[] = {
     {"chkTimerOn", ControlKind::checkBox, {240, 240, 2520, 315}},
     {"GuessTime", ControlKind::textBox, {240, 720, 1080, 345}},
     {"Label1", ControlKind::label, {1440, 750, 1200, 285}},
@@ -41,7 +41,7 @@ FrmGuess::FrmGuess(shell::App& app) : app_(app) {
     setWindowTitle(QStringLiteral("Klavorin - Guess Timer"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(shell::applicationIcon());
-    setFixedSize(platform::twipsToPixels(clientWidth), platform::twipsToPixels(clientHeight));
+    setFixedSize(base::twipsToPixels(clientWidth), base::twipsToPixels(clientHeight));
 
     chkTimerOn = new QCheckBox(tr("Guess Timer On"), this);
     chkTimerOn->setObjectName(QStringLiteral("chkTimerOn"));
@@ -62,7 +62,7 @@ FrmGuess::FrmGuess(shell::App& app) : app_(app) {
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     [[maybe_unused]] const QStringList unplaced =
-        shell::applyLayout(this, controls, app_.state.largeFonts);
+        base::applyLayout(this, controls, app_.state.largeFonts);
     Q_ASSERT(unplaced.isEmpty());
 
     connect(chkTimerOn, &QCheckBox::clicked, this, &FrmGuess::chkTimerOn_Click);

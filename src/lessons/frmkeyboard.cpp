@@ -20,9 +20,9 @@
 #include "shell/picturebox.h"
 #include "shell/product.h"
 
+#include "base/layout.h"
 #include "music/keysignatures.h"
 #include "music/scaleplayer.h"
-#include "platform/layout.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -115,7 +115,7 @@ FrmKeyboard::FrmKeyboard(shell::App& app) : LessonWindow(app, shell::keyboardCod
     buildKeySignaturesTab(pages_[keySignaturesTab]->surface());
     buildGreatStaffTab(pages_[greatStaffTabIndex]->surface());
 
-    shell::applyLayout(client, keyboardBasicsControls(), 0);
+    base::applyLayout(client, keyboardBasicsControls(), 0);
     placeKeyboardPicture();
     placePointerLines(0);
     for (TabSurfacePage* page : pages_)
@@ -136,7 +136,7 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
 
     for (int i = 0; i < topicCount; ++i) {
         auto* mark = new QuestionMarkPanel(i < labelledTopicCount ? SSPanel1 : surface);
-        mark->setObjectName(platform::controlName("QuestionMark", i));
+        mark->setObjectName(base::controlName("QuestionMark", i));
         mark->setAccessibleName(i < labelledTopicCount
                                     ? QString::fromUtf8(topicLabel(i).data(), topicLabel(i).size())
                                     : tr("More information"));
@@ -151,7 +151,7 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
         const std::string_view label = topicLabel(i);
         lblQuestionText[i] =
             new QLabel(QString::fromUtf8(label.data(), qsizetype(label.size())), SSPanel1);
-        lblQuestionText[i]->setObjectName(platform::controlName("lblQuestionText", i));
+        lblQuestionText[i]->setObjectName(base::controlName("lblQuestionText", i));
         lblQuestionText[i]->setBuddy(QuestionMark[i]);
         lblQuestionText[i]->installEventFilter(this);
     }
@@ -164,7 +164,7 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
     const QString more[2] = {tr("to find out"), tr("more!")};
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(more[i], surface);
-        Label1[i]->setObjectName(platform::controlName("Label1", i));
+        Label1[i]->setObjectName(base::controlName("Label1", i));
     }
 
     Text1 = new QPlainTextEdit(surface);
@@ -220,7 +220,7 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
         },
         QString(), Panel3D1);
     current_sym->setObjectName(QStringLiteral("current_sym"));
-    current_sym->setGeometry(platform::twipsRect(0, 0, signSlotSize, signSlotSize));
+    current_sym->setGeometry(base::twipsRect(0, 0, signSlotSize, signSlotSize));
     current_sym->hide();
 }
 
@@ -247,9 +247,8 @@ void FrmKeyboard::placePointerLines(bool largeFonts) {
     for (std::size_t i = 0; i < pointerLines.size() && i < lines.size(); ++i) {
         const PointerLineSpec& line = lines[i];
         const QPoint key = picture + (largeFonts ? line.largeKey : line.key);
-        pointerLines[i]->setEnds(
-            QPoint(platform::pixelsToTwips(key.x()), platform::pixelsToTwips(key.y())),
-            largeFonts ? line.largeLabel : line.label);
+        pointerLines[i]->setEnds(QPoint(base::pixelsToTwips(key.x()), base::pixelsToTwips(key.y())),
+                                 largeFonts ? line.largeLabel : line.label);
     }
 }
 
@@ -291,7 +290,7 @@ void FrmKeyboard::lessonActivated() {
 
 void FrmKeyboard::applyLargeFontShifts() {
     greatStaff->lowerClefsForLargeFonts();
-    shell::applyLayout(centralWidget(), keyboardBasicsControls(), 1);
+    base::applyLayout(centralWidget(), keyboardBasicsControls(), 1);
     placeKeyboardPicture();
     placePointerLines(1);
 }

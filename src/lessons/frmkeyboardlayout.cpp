@@ -7,12 +7,12 @@ namespace lessons {
 
 namespace {
 
-using shell::ControlEntry;
-using shell::ControlKind;
-using shell::TwipRect;
+using base::ControlEntry;
+using base::ControlKind;
+using base::TwipRect;
 
-constexpr shell::FontSpec listFont{9.75};
-constexpr shell::FontSpec explanationFont{9.75, true};
+constexpr base::FontSpec listFont{9.75};
+constexpr base::FontSpec explanationFont{9.75, true};
 
 constexpr int questionWidth = 315;
 constexpr int questionHeight = 495;
@@ -79,7 +79,7 @@ constexpr std::array<PointerLineSpec, 7> pointerLines = {{
 
 } // namespace
 
-std::span<const shell::ControlEntry> keyboardBasicsControls() {
+std::span<const base::ControlEntry> keyboardBasicsControls() {
     return controls;
 }
 

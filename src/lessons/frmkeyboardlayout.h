@@ -2,7 +2,7 @@
 // lines of the Keyboard tab, and their large-font places.
 #pragma once
 
-#include "shell/controllayout.h"
+#include "base/controllayout.h"
 
 #include <QPoint>
 
@@ -12,7 +12,7 @@ namespace lessons {
 
 // tabKeyboard and the controls on its three tabs; the tabs' controls are in the coordinates of
 // the tab control, those of the Keyboard tab's panel in the panel's.
-std::span<const shell::ControlEntry> keyboardBasicsControls();
+std::span<const base::ControlEntry> keyboardBasicsControls();
 
 // The client area, just round the tab control.
 inline constexpr int keyboardBasicsWidth = 9420;

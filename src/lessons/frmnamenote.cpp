@@ -12,15 +12,15 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/controllayout.h"
 #include "shell/frmtitle.h"
 #include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
 
+#include "base/controllayout.h"
+#include "base/layout.h"
 #include "music/notetable.h"
-#include "platform/layout.h"
 #include "sound/midiinput.h"
 #include "sound/midipacking.h"
 
@@ -36,7 +36,7 @@ namespace lessons {
 
 namespace {
 
-using shell::ControlKind;
+using base::ControlKind;
 
 constexpr int message100Guesses = 1003;
 
@@ -61,14 +61,14 @@ constexpr int tileLeft(int i) {
     return margin + i * (tileWidth + 120);
 }
 
-constexpr shell::FontSpec boldFont{0, true};
-constexpr shell::FontSpec newNoteFont{9, true};
-constexpr shell::FontSpec noteNameFont{16, true};
-constexpr shell::FontSpec scoreFont{10, true};
-constexpr shell::TwipRect scoreCaptionRect{90, 45, tileWidth - 180, 510};
-constexpr shell::TwipRect scoreRect{360, 600, tileWidth - 720, scoreHeight - 690};
+constexpr base::FontSpec boldFont{0, true};
+constexpr base::FontSpec newNoteFont{9, true};
+constexpr base::FontSpec noteNameFont{16, true};
+constexpr base::FontSpec scoreFont{10, true};
+constexpr base::TwipRect scoreCaptionRect{90, 45, tileWidth - 180, 510};
+constexpr base::TwipRect scoreRect{360, 600, tileWidth - 720, scoreHeight - 690};
 
-constexpr shell::ControlEntry controls[] = {
+constexpr base::ControlEntry controls[] = {
     {"help_button", ControlKind::button, {margin, topRowTop, 1290, topRowHeight}},
     {"New_Note_Button",
      ControlKind::button,
@@ -111,7 +111,7 @@ FrmNameNote::FrmNameNote(shell::App& app)
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
     [[maybe_unused]] const QStringList unplaced =
-        shell::applyLayout(client, controls, app_.state.largeFonts);
+        base::applyLayout(client, controls, app_.state.largeFonts);
     Q_ASSERT(unplaced.isEmpty()); // every control of the table was created
     // Six names to a row: all twelve in view at once, in keyboard order. The view wraps a row
     // that fills its width exactly, so the cells leave a pixel to spare.
@@ -169,7 +169,7 @@ void FrmNameNote::createSettings() {
                                       tr("Entire Keyboard")};
     for (int i = 0; i < 3; ++i) {
         cmbRange[i] = new QRadioButton(rangeCaptions[i], rangeBox);
-        cmbRange[i]->setObjectName(platform::controlName("cmbRange", i));
+        cmbRange[i]->setObjectName(base::controlName("cmbRange", i));
     }
 
     auto* filterBox = new QGroupBox(tr("Generate Only"), client);

@@ -13,15 +13,15 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/controllayout.h"
 #include "shell/frmtitle.h"
 #include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
 
+#include "base/controllayout.h"
+#include "base/layout.h"
 #include "music/notetable.h"
-#include "platform/layout.h"
 #include "sound/demomelody.h"
 #include "sound/midiinput.h"
 #include "sound/midipacking.h"
@@ -41,7 +41,7 @@ namespace lessons {
 
 namespace {
 
-using shell::ControlKind;
+using base::ControlKind;
 
 // Layout, in twips of the window's client area: the staff with the keyboard panel below it,
 // and a column of controls to their right. The staff is cut below the lowest ink of its lowest
@@ -54,10 +54,10 @@ constexpr int panelHeight = 690 + 1275 + 210;
 constexpr int clientWidth = columnLeft + columnWidth + 150;
 constexpr int clientHeight = panelTop + panelHeight;
 
-constexpr shell::FontSpec verdictFont{9, true};
-constexpr shell::FontSpec noteNameFont{18, true};
+constexpr base::FontSpec verdictFont{9, true};
+constexpr base::FontSpec noteNameFont{18, true};
 
-constexpr shell::ControlEntry controls[] = {
+constexpr base::ControlEntry controls[] = {
     {"staff", ControlKind::custom, {0, 0, 7800, staffHeight}},
     {"modeBox", ControlKind::frame, {columnLeft, 150, columnWidth, 1050}},
     {"KeyMode_0", ControlKind::option, {180, 330, columnWidth - 240, 300}},
@@ -84,7 +84,7 @@ FrmNoteTutor::FrmNoteTutor(shell::App& app)
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
     [[maybe_unused]] const QStringList unplaced =
-        shell::applyLayout(client, controls, app_.state.largeFonts);
+        base::applyLayout(client, controls, app_.state.largeFonts);
     Q_ASSERT(unplaced.isEmpty()); // every control of the table was created
     connectControls();
     adjustSize(); // the size to centre, menu bar included
@@ -105,7 +105,7 @@ void FrmNoteTutor::createControls() {
     const QString modeCaptions[2] = {tr("Play Keyboard"), tr("Guess Note")};
     for (int i = 0; i < 2; ++i) {
         KeyMode[i] = new QRadioButton(modeCaptions[i], modeBox);
-        KeyMode[i]->setObjectName(platform::controlName("KeyMode", i));
+        KeyMode[i]->setObjectName(base::controlName("KeyMode", i));
     }
 
     clef = new QToolButton(client);
@@ -458,7 +458,7 @@ void FrmNoteTutor::showPlaybackError(int error) {
                                                             : app_.applicationTitle;
     app_.platform.messageBoxes->show("Error:" + std::to_string(error) +
                                          " occurred when attempting to open PLAY file...",
-                                     caption.toStdString(), platform::MessageIcon::None);
+                                     caption.toStdString(), base::MessageIcon::None);
 }
 
 void FrmNoteTutor::recordingFailed() {

@@ -4,7 +4,8 @@
 #include "shell/painting/designspace.h"
 #include "shell/painting/musicfont.h"
 #include "shell/painting/palette.h"
-#include "shell/programfont.h"
+
+#include "base/programfont.h"
 
 #include <QPainterPath>
 
@@ -61,7 +62,7 @@ QRectF blackKey(int octave, const BlackKey& key) {
 }
 
 QFont pictureFont(double pixels, bool bold) {
-    QFont font = shell::programFont(0, bold);
+    QFont font = base::programFont(0, bold);
     font.setPixelSize(int(pixels));
     return font;
 }
@@ -141,7 +142,7 @@ int threeOctavesKeyAt(QPointF point) {
 
 void paintQuestionMark(QPainter& p, const QRectF& target) {
     DesignSpace design(p, target, questionMarkPictureSize);
-    QFont font = shell::programFont(0, true);
+    QFont font = base::programFont(0, true);
     font.setPixelSize(40);
     QPainterPath mark;
     mark.addText(0, 0, font, QStringLiteral("?"));

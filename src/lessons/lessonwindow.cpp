@@ -8,7 +8,7 @@
 
 #include "sound/midiinput.h"
 
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QPointer>
 
@@ -87,7 +87,7 @@ QWidget* LessonWindow::makeClientArea(int widthTwips, int heightTwips) {
     setWindowIcon(shell::applicationIcon());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(platform::twipsToPixels(widthTwips), platform::twipsToPixels(heightTwips));
+    client->setFixedSize(base::twipsToPixels(widthTwips), base::twipsToPixels(heightTwips));
     setCentralWidget(client);
     return client;
 }

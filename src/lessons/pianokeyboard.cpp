@@ -4,7 +4,7 @@
 
 #include "music/spokennames.h"
 
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -78,7 +78,7 @@ QPoint pixelAt(QPointF pos) {
 }
 
 int toTwips(qreal pixels) {
-    return platform::pixelsToTwips(pixels);
+    return base::pixelsToTwips(pixels);
 }
 
 QColor mix(const QColor& from, const QColor& to, qreal amount) {
@@ -282,7 +282,7 @@ PianoKeyboard::PianoKeyboard(int frameWidthTwips, QWidget* parent) : QFrame(pare
     Q_UNUSED(factoryInstalled);
     setAccessibleName(tr("Piano keyboard"));
     describeTypedKeys();
-    resize(platform::twipsToPixels(frameWidthTwips), platform::twipsToPixels(frameHeightTwips));
+    resize(base::twipsToPixels(frameWidthTwips), base::twipsToPixels(frameHeightTwips));
 
     // The keys are laid out inside the border; this child clips them to it.
     strip_ = new QWidget(this);
@@ -295,10 +295,10 @@ PianoKeyboard::PianoKeyboard(int frameWidthTwips, QWidget* parent) : QFrame(pare
 
     for (int k = 0; k < keyCount; ++k) {
         auto* key = new KeyPanel(this, strip_, isBlackKey(k) ? blackFill : whiteFill);
-        key->setObjectName(platform::controlName("PanelWhite", k));
+        key->setObjectName(base::controlName("PanelWhite", k));
         key->setIndex(k);
         const QRect t = keyRectTwips(k);
-        key->setGeometry(platform::twipsRect(t.x(), t.y(), t.width(), t.height()));
+        key->setGeometry(base::twipsRect(t.x(), t.y(), t.width(), t.height()));
         keys_[k] = key;
     }
     // Each white key lies over its left neighbour and every black key over the white keys;

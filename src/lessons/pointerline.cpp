@@ -1,6 +1,6 @@
 #include "lessons/pointerline.h"
 
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,7 +19,7 @@ constexpr QColor lineColour{255, 0, 0};
 constexpr int marginPixels = pointerLinePixels;
 
 QPointF pixels(QPoint twips) {
-    return QPointF(platform::twipsToPixelsF(twips.x()), platform::twipsToPixelsF(twips.y()));
+    return QPointF(base::twipsToPixelsF(twips.x()), base::twipsToPixelsF(twips.y()));
 }
 
 // A screen reader passes over the line as it does over a separator.

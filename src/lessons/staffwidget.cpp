@@ -2,9 +2,10 @@
 #include "lessons/staffwidget.h"
 
 #include "lessons/twippicture.h"
-#include "platform/layout.h"
 #include "shell/painting/palette.h"
-#include "shell/programfont.h"
+
+#include "base/layout.h"
+#include "base/programfont.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -17,7 +18,7 @@ namespace lessons {
 
 namespace {
 
-using platform::twipsToPixelsF;
+using base::twipsToPixelsF;
 
 constexpr double staffLineWidth = 1.0; // pixels
 constexpr double barLineWidth = 1.0;
@@ -78,7 +79,7 @@ StaffWidget::StaffWidget(const StaffLayout& layout, QWidget* parent)
     for (const SignSlot& slot : layout_.signs) {
         const std::size_t at = signs_.size();
         auto* picture = new TwipPicture(
-            platform::controlName(slot.array, slot.index), QString(), signSlotSize, signSlotSize,
+            base::controlName(slot.array, slot.index), QString(), signSlotSize, signSlotSize,
             origin(),
             [this, at](QPainter& painter, const QRectF& target) {
                 if (signs_[at].shown == StaffSign::sharp)
@@ -94,10 +95,10 @@ StaffWidget::StaffWidget(const StaffLayout& layout, QWidget* parent)
 
     for (const LabelSlot& slot : layout_.labels) {
         auto* label = new QLabel(this);
-        label->setObjectName(platform::controlName(slot.array, slot.index));
-        label->setGeometry(platform::twipsRect(slot.left + origin().x(), slot.top + origin().y(),
-                                               slot.width, slot.height));
-        label->setFont(shell::programFont());
+        label->setObjectName(base::controlName(slot.array, slot.index));
+        label->setGeometry(base::twipsRect(slot.left + origin().x(), slot.top + origin().y(),
+                                           slot.width, slot.height));
+        label->setFont(base::programFont());
         label->setAlignment(Qt::AlignCenter);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, slot.onLine ? QColor(Qt::black) : spaceNameColour);
@@ -110,7 +111,7 @@ StaffWidget::StaffWidget(const StaffLayout& layout, QWidget* parent)
 StaffWidget::~StaffWidget() = default;
 
 QSize StaffWidget::sizeHint() const {
-    return QSize(platform::twipsToPixels(layout_.width), platform::twipsToPixels(layout_.height));
+    return QSize(base::twipsToPixels(layout_.width), base::twipsToPixels(layout_.height));
 }
 
 QWidget* StaffWidget::clefPicture(int staff) const {
@@ -129,7 +130,7 @@ void StaffWidget::lowerClefsForLargeFonts(int linesDropTwips) {
     for (SignPicture& sign : signs_)
         sign.picture->moveTo(sign.picture->leftTwips(), sign.picture->topTwips() + linesDrop_);
     for (auto& [slot, label] : labels_)
-        label->move(label->x(), label->y() + platform::twipsToPixels(linesDrop_));
+        label->move(label->x(), label->y() + base::twipsToPixels(linesDrop_));
     update();
 }
 

@@ -1,6 +1,6 @@
 #include "lessons/twippicture.h"
 
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QPainter>
 
@@ -8,8 +8,8 @@
 
 namespace lessons {
 
-using platform::twipsToPixels;
-using platform::twipsToPixelsF;
+using base::twipsToPixels;
+using base::twipsToPixelsF;
 
 TwipPicture::TwipPicture(const QString& name, const QString& accessibleName, int widthTwips,
                          int heightTwips, QPoint origin, shell::painting::PaintFunction paint,

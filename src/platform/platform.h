@@ -5,7 +5,6 @@
 #include "platform/display.h"
 #include "platform/helpengine.h"
 #include "platform/instanceguard.h"
-#include "platform/messagebox.h"
 #include "platform/midiin.h"
 #include "platform/midiout.h"
 #include "platform/process.h"
@@ -15,6 +14,8 @@
 #include "platform/sequencer.h"
 #include "platform/systemregistry.h"
 
+#include "base/messagebox.h"
+
 #include <memory>
 
 namespace platform {
@@ -22,7 +23,7 @@ namespace platform {
 struct Platform {
     std::unique_ptr<MidiOut> midiOut;
     std::unique_ptr<Sequencer> sequencer; // plays through midiOut, so it is destroyed first
-    std::unique_ptr<MessageBoxes> messageBoxes;
+    std::unique_ptr<base::MessageBoxes> messageBoxes;
     std::unique_ptr<Display> display;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Random> random;

@@ -9,7 +9,7 @@ std::unique_ptr<MidiOut> makeRealMidiOut();
 // Plays through the mapper of `output`, which must be safe to call from the player's thread
 // and outlive the sequencer.
 std::unique_ptr<Sequencer> makeThemeSequencer(MidiOut& output);
-std::unique_ptr<MessageBoxes> makeQtMessageBoxes();
+std::unique_ptr<base::MessageBoxes> makeQtMessageBoxes();
 std::unique_ptr<Display> makeScreenDisplay();
 std::unique_ptr<Clock> makeSteadyClock();
 std::unique_ptr<Random> makeTwisterRandom();

@@ -45,13 +45,14 @@ class CentredMessageBox final : public QMessageBox {
     }
 };
 
-class QtMessageBoxes final : public MessageBoxes {
+class QtMessageBoxes final : public base::MessageBoxes {
   public:
-    void show(const std::string& text, const std::string& caption, MessageIcon icon) override {
+    void show(const std::string& text, const std::string& caption,
+              base::MessageIcon icon) override {
         CentredMessageBox box(ownerWindow());
-        box.setIcon(icon == MessageIcon::Exclamation   ? QMessageBox::Warning
-                    : icon == MessageIcon::Information ? QMessageBox::Information
-                                                       : QMessageBox::NoIcon);
+        box.setIcon(icon == base::MessageIcon::Exclamation   ? QMessageBox::Warning
+                    : icon == base::MessageIcon::Information ? QMessageBox::Information
+                                                             : QMessageBox::NoIcon);
         box.setWindowTitle(QString::fromStdString(caption));
         box.setText(QString::fromStdString(text));
         box.setStandardButtons(QMessageBox::Ok);
@@ -61,7 +62,7 @@ class QtMessageBoxes final : public MessageBoxes {
 
 } // namespace
 
-std::unique_ptr<MessageBoxes> makeQtMessageBoxes() {
+std::unique_ptr<base::MessageBoxes> makeQtMessageBoxes() {
     return std::make_unique<QtMessageBoxes>();
 }
 

@@ -2,11 +2,11 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/controllayout.h"
 #include "shell/pictures.h"
 #include "shell/product.h"
 
-#include "platform/layout.h"
+#include "base/controllayout.h"
+#include "base/layout.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -19,7 +19,9 @@
 
 namespace shell {
 
-using platform::twipsToPixels;
+using base::ControlEntry;
+using base::ControlKind;
+using base::twipsToPixels;
 
 namespace {
 
@@ -148,7 +150,7 @@ void FrmAboutProduct::StartSysInfo() {
                 ? QStringLiteral("that msinfo.exe is not installed.")
                 : QStringLiteral("the utility should be at the following location: ") + sysInfoPath;
     app_.platform.messageBoxes->show(text.toStdString(), app_.applicationTitle.toStdString(),
-                                     platform::MessageIcon::None);
+                                     base::MessageIcon::None);
 }
 
 bool FrmAboutProduct::GetKeyValue(platform::RegistryRoot KeyRoot, const QString& KeyName,

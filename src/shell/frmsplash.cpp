@@ -2,19 +2,23 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/controllayout.h"
 #include "shell/picturebox.h"
 #include "shell/pictures.h"
 #include "shell/product.h"
 
-#include "platform/layout.h"
+#include "base/controllayout.h"
+#include "base/layout.h"
 
 #include <QLabel>
 
 namespace shell {
 
-using platform::pictureWindowDpi;
-using platform::twipsToPixelsAt;
+using base::ControlEntry;
+using base::ControlKind;
+using base::ControlSize;
+using base::pictureWindowDpi;
+using base::TwipRect;
+using base::twipsToPixelsAt;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/controllayout.h"
 #include "shell/menulabel.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
@@ -10,15 +9,21 @@
 #include "shell/shutdown.h"
 #include "shell/windowcaption.h"
 
+#include "base/controllayout.h"
+#include "base/layout.h"
 #include "music/notetable.h"
-#include "platform/layout.h"
 
 #include <QLabel>
 
 namespace shell {
 
-using platform::pictureWindowDpi;
-using platform::twipsToPixelsAt;
+using base::ControlEntry;
+using base::ControlKind;
+using base::ControlSize;
+using base::FontSpec;
+using base::pictureWindowDpi;
+using base::TwipRect;
+using base::twipsToPixelsAt;
 
 namespace {
 
@@ -75,7 +80,7 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
         // The shadow is created first so that the face is drawn over it.
         for (int index : {1 - faceIndex, faceIndex}) {
             auto* label = new MenuLabel(text, client);
-            label->setObjectName(platform::controlName(base, index));
+            label->setObjectName(base::controlName(base, index));
             setForeColour(label, index == faceIndex ? black : lightGrey);
             if (index == faceIndex)
                 label->setFocusPolicy(Qt::StrongFocus); // the face is the one Tab reaches

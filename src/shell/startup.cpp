@@ -6,13 +6,13 @@
 #include "shell/frmtitle.h"
 #include "shell/pictures.h"
 #include "shell/product.h"
-#include "shell/programfont.h"
 
 #include "sound/frmsetup.h"
 #include "sound/instrumentnames.h"
 #include "sound/soundsettings.h"
 #include "sound/theme.h"
 
+#include "base/programfont.h"
 #include "music/chords.h"
 #include "music/notetable.h"
 #include "music/stafftable.h"
@@ -46,7 +46,7 @@ FrmSplash& showSplash(App& app) {
 
 bool startUp(App& app) {
     // Texts without a font of their own take the program's, not the desktop's.
-    QApplication::setFont(programFont());
+    QApplication::setFont(base::programFont());
     app.helpFile = app.programFolder + QLatin1Char('/') + QLatin1String(helpFileName);
     app.applicationTitle =
         QString::fromUtf8(productTitle) + QLatin1Char(' ') + QString::fromUtf8(versionText);

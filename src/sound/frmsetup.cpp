@@ -5,8 +5,8 @@
 #include "sound/midipacking.h"
 #include "sound/soundsettings.h"
 
-#include "platform/controllayout.h"
-#include "platform/layout.h"
+#include "base/controllayout.h"
+#include "base/layout.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,14 +18,14 @@
 
 namespace sound {
 
-using platform::twipsToPixels;
+using base::twipsToPixels;
 
 namespace {
 
-using Kind = platform::ControlKind;
+using Kind = base::ControlKind;
 
 // Top to bottom; the scroll bar's rectangle is inside its panel.
-constexpr platform::ControlEntry setupLayout[] = {
+constexpr base::ControlEntry setupLayout[] = {
     {"Label2", Kind::label, {645, 375, 1830, 255}},
     {"Label3", Kind::label, {645, 585, 2970, 255}},
     {"OutList", Kind::comboBox, {645, 840, 2970, 315}},
@@ -112,7 +112,7 @@ FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon
     Panel3D3->setEnabled(false);
     HScroll2->setEnabled(false);
 
-    platform::applyLayout(this, setupLayout, 0); // one layout for both font sizes
+    base::applyLayout(this, setupLayout, 0); // one layout for both font sizes
     Form_Load();
 }
 

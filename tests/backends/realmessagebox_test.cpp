@@ -29,7 +29,7 @@ Shown showBox() {
             }
         }
     });
-    platform::makeQtMessageBoxes()->show("Text", "Caption", platform::MessageIcon::Exclamation);
+    platform::makeQtMessageBoxes()->show("Text", "Caption", base::MessageIcon::Exclamation);
     return shown;
 }
 

@@ -13,8 +13,8 @@
 #include "lessons/pointerline.h"
 #include "lessons/staffdisplay.h"
 
+#include "base/layout.h"
 #include "music/stafftable.h"
-#include "platform/layout.h"
 #include "platform/realbackends.h"
 #include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
@@ -114,11 +114,11 @@ TEST_F(DesktopTest, TheScreenSetsLargeFontsAndTheSizeOfATwip) {
     startOnThisDesktop();
     const Desktop& desktop = thisDesktop();
     EXPECT_EQ(app->state.largeFonts, desktop.largeFonts);
-    EXPECT_DOUBLE_EQ(platform::twipsPerPixel(), desktop.twipsPerPixel);
+    EXPECT_DOUBLE_EQ(base::twipsPerPixel(), desktop.twipsPerPixel);
     EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(),
                      desktop.devicePixelRatio);
     // Either way an inch of twips is an inch of the screen's dots.
-    EXPECT_DOUBLE_EQ(platform::twipsToPixelsF(1440) * desktop.devicePixelRatio,
+    EXPECT_DOUBLE_EQ(base::twipsToPixelsF(1440) * desktop.devicePixelRatio,
                      1440 / desktop.twipsPerPixel * desktop.devicePixelRatio);
 }
 
@@ -196,13 +196,13 @@ TEST_F(DesktopTest, NoteTutorHeadsSitOnTheirLinesAndSpaces) {
     const int halfSpace = (layout.staves[1].y[1] - layout.staves[1].y[0]) / 2;
     constexpr int bottomLineStep = 4; // G2, on the bass staff's bottom line
 
-    const double unit = platform::twipsToPixelsF(15); // of the note picture's design
+    const double unit = base::twipsToPixelsF(15); // of the note picture's design
     for (int key = 0; key <= 52; ++key) {
         SCOPED_TRACE(key);
         staff.resetNotePosition();
         staff.drawNote(key, false, false);
         // Through the middle of the head the longest dark run is the head.
-        const double headColumn = platform::twipsToPixelsF(staff.noteLeft()) + 19 * unit;
+        const double headColumn = base::twipsToPixelsF(staff.noteLeft()) + 19 * unit;
         const std::vector<DarkRun> runs = darkRuns(renderAtRatio(staff), headColumn, true);
         ASSERT_FALSE(runs.empty());
         const DarkRun head = *std::max_element(
@@ -272,8 +272,8 @@ TEST_F(DesktopTest, KeyboardPointersEndOnTheirKeysAndCrossNoLetter) {
     for (const Pointer& pointer : pointers) {
         auto* line = w->SSPanel1->findChild<lessons::PointerLine*>(pointer.line);
         ASSERT_NE(line, nullptr) << pointer.line;
-        QPointF end = QPointF(platform::twipsToPixelsF(line->firstEnd().x()),
-                              platform::twipsToPixelsF(line->firstEnd().y())) -
+        QPointF end = QPointF(base::twipsToPixelsF(line->firstEnd().x()),
+                              base::twipsToPixelsF(line->firstEnd().y())) -
                       QPointF(corner);
         if (pointer.probeY >= 0)
             end.setY(pointer.probeY);

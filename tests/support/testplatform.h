@@ -54,16 +54,16 @@ class ScriptedSequencer final : public platform::Sequencer {
     int sendCommand(const std::string& command, std::string* reply) override;
 };
 
-class RecordingMessageBoxes final : public platform::MessageBoxes {
+class RecordingMessageBoxes final : public base::MessageBoxes {
   public:
     struct Box {
         std::string text, caption;
-        platform::MessageIcon icon;
+        base::MessageIcon icon;
     };
     std::vector<Box> boxes;
     std::function<void()> onShow; // runs while the box would be up
     void show(const std::string& text, const std::string& caption,
-              platform::MessageIcon icon) override {
+              base::MessageIcon icon) override {
         boxes.push_back({text, caption, icon});
         if (onShow)
             onShow();

@@ -1,4 +1,4 @@
-// Every include between the folders of src/ points down the layer table in src/layers.txt.
+// Every include between the folders of src/ points down the layer table in the README.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +47,22 @@ LayerTable parseLayers(std::istream& in) {
         }
     }
     return table;
+}
+
+// The lines of the first block fenced as "```layers" in `markdown`; empty when there is none.
+std::string layerBlock(std::istream& markdown) {
+    std::string block, line;
+    bool inside = false;
+    while (std::getline(markdown, line)) {
+        if (!inside) {
+            inside = line == "```layers";
+        } else if (line.starts_with("```")) {
+            return block;
+        } else {
+            block += line + '\n';
+        }
+    }
+    return {};
 }
 
 std::string topFolder(const std::string& path) {
@@ -128,13 +144,22 @@ TEST(IncludeLayers, ReportsALineThatIsNeitherLayerNorException) {
     EXPECT_EQ(tableFrom("low:\nexcept one\nlow mid\n").errors.size(), 2u);
 }
 
+TEST(IncludeLayers, TheTableIsTheLayersBlockOfTheReadme) {
+    std::istringstream readme("low: mid\n```\nlow:\n```\n```layers\nlow:\nmid: low\n```\ntop:\n");
+    EXPECT_EQ(layerBlock(readme), "low:\nmid: low\n");
+    std::istringstream unclosed("```layers\nlow:\n");
+    EXPECT_EQ(layerBlock(unclosed), "");
+}
+
 TEST(IncludeLayers, EveryIncludeUnderSrcPointsDownTheTable) {
-    const fs::path src = fs::path(KLAVORIN_SOURCE_DIR) / "src";
-    std::ifstream layers(src / "layers.txt");
-    ASSERT_TRUE(layers) << "no layer table in src/";
-    const LayerTable table = parseLayers(layers);
+    const fs::path source = KLAVORIN_SOURCE_DIR;
+    const fs::path src = source / "src";
+    std::ifstream readme(source / "README.md");
+    const std::string block = layerBlock(readme);
+    ASSERT_FALSE(block.empty()) << "no layers block in README.md";
+    const LayerTable table = tableFrom(block);
     for (const std::string& error : table.errors)
-        ADD_FAILURE() << "src/layers.txt " << error;
+        ADD_FAILURE() << "README.md layers block " << error;
 
     size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {

@@ -75,5 +75,5 @@ TEST(MessageCatalogue, BoxesUseTheExclamationIconAndTheDefaultCaption) {
     EXPECT_EQ(boxes.boxes[2].caption, "Klavorin Error Display");
     EXPECT_EQ(boxes.boxes[3].caption, "Own");
     for (const auto& box : boxes.boxes)
-        EXPECT_EQ(box.icon, platform::MessageIcon::Exclamation);
+        EXPECT_EQ(box.icon, base::MessageIcon::Exclamation);
 }

@@ -136,7 +136,7 @@ TEST_F(FrmAboutProductTest, SystemInfoStartsTheRegisteredProgramOrSaysWhyNot) {
             ASSERT_EQ(test.messageBoxes->boxes.size(), 1u);
             EXPECT_EQ(test.messageBoxes->boxes[0].text, c.message);
             EXPECT_EQ(test.messageBoxes->boxes[0].caption, applicationTitle);
-            EXPECT_EQ(test.messageBoxes->boxes[0].icon, platform::MessageIcon::None);
+            EXPECT_EQ(test.messageBoxes->boxes[0].icon, base::MessageIcon::None);
         }
         EXPECT_TRUE(w.isVisible());
     }

@@ -9,7 +9,7 @@
 #include "shell/frmtitle.h"
 #include "shell/picturebox.h"
 
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,7 +89,7 @@ class ChordTest : public LessonTest {
 
 TEST_F(ChordTest, ControlsSitWhereTheLayoutPutsThemWithTheirFontsAndColours) {
     FrmChord& w = window();
-    EXPECT_EQ(shell::applyLayout(w.client, FrmChord::layout(), 0), QStringList{});
+    EXPECT_EQ(base::applyLayout(w.client, FrmChord::layout(), 0), QStringList{});
     EXPECT_EQ(w.client->size(), QSize(568, 370));
     EXPECT_EQ(w.picChordKeys->geometry(), QRect(10, 12, 548, 118));
     EXPECT_FALSE(w.Picture2->isVisibleTo(&w));
@@ -116,8 +116,8 @@ TEST_F(ChordTest, LargeFontsNarrowThePictureAndMoveItRight) {
     app->state.largeFonts = 1;
     auto* w = qobject_cast<FrmChord*>(app->lessonWindow(shell::chordCode));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->picChordKeys->geometry(), platform::twipsRect(1000, 180, 6520, 1770));
-    EXPECT_EQ(w->ctext->geometry(), platform::twipsRect(150, 2160, 8205, 525));
+    EXPECT_EQ(w->picChordKeys->geometry(), base::twipsRect(1000, 180, 6520, 1770));
+    EXPECT_EQ(w->ctext->geometry(), base::twipsRect(150, 2160, 8205, 525));
 }
 
 TEST_F(ChordTest, StartsOnCMajorWithNoInversionCheckedAndThePlainPicture) {

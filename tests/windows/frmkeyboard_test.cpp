@@ -13,7 +13,7 @@
 #include "shell/frmtitle.h"
 #include "shell/picturebox.h"
 
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -77,7 +77,7 @@ class KeyboardTest : public LessonTest {
         std::vector<std::string> names;
         for (const char* array : {first, second})
             for (int slot = 0; slot < count; ++slot)
-                names.push_back(platform::controlName(array, slot).toStdString());
+                names.push_back(base::controlName(array, slot).toStdString());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -371,16 +371,16 @@ TEST_F(KeyboardTest, QuestionMarksTakeTheKeyCursorOnHover) {
 
 TEST_F(KeyboardTest, ControlsSitAtTheirTwipsWithTheirFontsColoursAndTexts) {
     FrmKeyboard& w = window();
-    EXPECT_EQ(shell::applyLayout(w.centralWidget(), lessons::keyboardBasicsControls(), 0),
+    EXPECT_EQ(base::applyLayout(w.centralWidget(), lessons::keyboardBasicsControls(), 0),
               QStringList{});
-    EXPECT_EQ(w.tabKeyboard->geometry(), platform::twipsRect(0, 15, 9420, 6870));
-    EXPECT_EQ(w.SSPanel2->y(), platform::twipsToPixels(570));
+    EXPECT_EQ(w.tabKeyboard->geometry(), base::twipsRect(0, 15, 9420, 6870));
+    EXPECT_EQ(w.SSPanel2->y(), base::twipsToPixels(570));
     EXPECT_EQ(w.SSPanel2->parentWidget(), w.SSPanel1);
-    EXPECT_EQ(w.QuestionMark[5]->geometry(), platform::twipsRect(7425, 3885, 315, 495));
-    EXPECT_EQ(w.Text1->geometry(), platform::twipsRect(1815, 4995, 7365, 1725));
-    EXPECT_EQ(w.Panel3D1->geometry(), platform::twipsRect(1275, 1725, 3810, 2805));
+    EXPECT_EQ(w.QuestionMark[5]->geometry(), base::twipsRect(7425, 3885, 315, 495));
+    EXPECT_EQ(w.Text1->geometry(), base::twipsRect(1815, 4995, 7365, 1725));
+    EXPECT_EQ(w.Panel3D1->geometry(), base::twipsRect(1275, 1725, 3810, 2805));
     EXPECT_EQ(w.signatureStaff->signPicture("bassbimg", 6)->geometry(),
-              platform::twipsRect(2085, 2325, 300, 300));
+              base::twipsRect(2085, 2325, 300, 300));
     EXPECT_TRUE(w.Text1->font().bold());
     EXPECT_DOUBLE_EQ(w.Text1->font().pointSizeF(), 9.75);
     EXPECT_DOUBLE_EQ(w.lstKeySigName->font().pointSizeF(), 9.75);
@@ -439,16 +439,16 @@ TEST_F(KeyboardTest, LargeFontsShiftTheControlsOnceOnTheFirstActivation) {
     app->state.largeFonts = 1;
     auto* w = qobject_cast<FrmKeyboard*>(app->lessonWindow(shell::keyboardCode));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->QuestionMark[5]->geometry(), platform::twipsRect(7425, 3885, 315, 495));
+    EXPECT_EQ(w->QuestionMark[5]->geometry(), base::twipsRect(7425, 3885, 315, 495));
     EXPECT_EQ(w->greatStaff->clefTopTwips(0), 870);
     for (int visit = 0; visit < 2; ++visit) {
         w->Form_Activate();
-        EXPECT_EQ(w->QuestionMark[5]->geometry(), platform::twipsRect(5925, 3885, 315, 495));
-        EXPECT_EQ(w->lblQuestionText[5]->x(), platform::twipsToPixels(4755));
+        EXPECT_EQ(w->QuestionMark[5]->geometry(), base::twipsRect(5925, 3885, 315, 495));
+        EXPECT_EQ(w->lblQuestionText[5]->x(), base::twipsToPixels(4755));
         // The clefs stay on their lines, where the staff's Tops say they are.
         EXPECT_EQ(w->greatStaff->clefTopTwips(0), 870);
         EXPECT_EQ(w->greatStaff->clefTopTwips(1), 3420);
-        EXPECT_EQ(w->greatStaff->clefPicture(0)->y(), platform::twipsToPixels(870));
+        EXPECT_EQ(w->greatStaff->clefPicture(0)->y(), base::twipsToPixels(870));
         auto* lineOctave1 = w->SSPanel1->findChild<lessons::PointerLine*>("lineOctave1");
         EXPECT_EQ(lineOctave1->secondEnd(), QPoint(4920, 4080));
     }

@@ -8,7 +8,7 @@
 #include "sound/midipacking.h"
 #include "sound/soundsettings.h"
 
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -82,7 +82,7 @@ TEST_F(FrmSetupTest, ControlsStandAtTheirTwipPositionsWithTheirTexts) {
         auto* control = s.findChild<QWidget*>(row.name);
         ASSERT_NE(control, nullptr) << row.name;
         const QRect& t = row.twips;
-        EXPECT_EQ(control->geometry(), platform::twipsRect(t.x(), t.y(), t.width(), t.height()))
+        EXPECT_EQ(control->geometry(), base::twipsRect(t.x(), t.y(), t.width(), t.height()))
             << row.name;
         if (!row.text)
             continue;

@@ -1,7 +1,7 @@
 // The on-screen piano keyboard: geometry and clipping, look, highlight, mouse and cursor.
 #include "lessons/pianokeyboard.h"
 
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,7 +31,7 @@ class PianoKeyboardMouse : public ::testing::Test {
   protected:
     PianoKeyboardMouse() {
         window.resize(560, 160);
-        keyboard.setGeometry(platform::twipsRect(270, 690, 7650, 1275));
+        keyboard.setGeometry(base::twipsRect(270, 690, 7650, 1275));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -82,10 +82,10 @@ TEST(PianoKeyboard, KeysStandAtTheirTwipPlacesInsideTheFrameBorder) {
         SCOPED_TRACE(row.key);
         const QWidget* key = keyboard.key(row.key);
         ASSERT_NE(key, nullptr);
-        EXPECT_EQ(key->geometry(), platform::twipsRect(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(key->geometry(), base::twipsRect(row.left, row.top, row.width, row.height));
         // The geometry counts from the inside of the frame, within its one-pixel border.
         EXPECT_EQ(key->mapTo(&keyboard, QPoint(0, 0)),
-                  QPoint(1, 1) + platform::twipsRect(row.left, row.top, 1, 1).topLeft());
+                  QPoint(1, 1) + base::twipsRect(row.left, row.top, 1, 1).topLeft());
     }
 }
 
@@ -111,7 +111,7 @@ TEST(PianoKeyboard, KeysStartWhiteOrBlackAndRaisedWithSpokenNames) {
         EXPECT_EQ(PianoKeyboard::isBlackKey(k), isBlack);
         EXPECT_EQ(keyboard.keyColour(k), isBlack ? black : white);
         EXPECT_FALSE(keyboard.keySunken(k));
-        EXPECT_EQ(keyboard.findChild<QWidget*>(platform::controlName("PanelWhite", k)),
+        EXPECT_EQ(keyboard.findChild<QWidget*>(base::controlName("PanelWhite", k)),
                   keyboard.key(k));
     }
     const std::pair<int, const char*> names[] = {

@@ -1,10 +1,10 @@
 // The staff display: where drawNote puts the note and its sign, and how the pictures meet the
 // staff lines when rendered.
+#include "base/layout.h"
 #include "lessons/frmgraphics.h"
 #include "lessons/staffdisplay.h"
 #include "lessons/staffpictures.h"
 #include "music/stafftable.h"
-#include "platform/layout.h"
 #include "support/rendering.h"
 
 #include <QImage>
@@ -59,7 +59,7 @@ std::vector<DarkRun> darkRunsInColumn(const QImage& image, double x) {
 
 // Pixel row of a staff height in twips; lines are painted through the middle of pixels.
 double row(int twips) {
-    return platform::twipsToPixelsF(twips + noteTutorStaff.originTop) + 0.5;
+    return base::twipsToPixelsF(twips + noteTutorStaff.originTop) + 0.5;
 }
 
 // Where a note of staff step s belongs: on the lines and spaces of the staff, 90 twips apart.
@@ -77,14 +77,14 @@ TEST_F(StaffDisplayTest, AdvancingDrawsWalkRightAndWrapAfterThe73rd) {
     EXPECT_EQ(display.symbolLeft(), 1415);
     EXPECT_EQ(display.noteTop(), 973);
     EXPECT_EQ(display.symbolTop(), 973 + 510);
-    EXPECT_EQ(display.Image1->geometry(), platform::twipsRect(1595, 973 + 300, 750, 1650));
-    EXPECT_EQ(display.picsymbol->size(), platform::twipsRect(0, 0, 300, 300).size());
+    EXPECT_EQ(display.Image1->geometry(), base::twipsRect(1595, 973 + 300, 750, 1650));
+    EXPECT_EQ(display.picsymbol->size(), base::twipsRect(0, 0, 300, 300).size());
 
     for (int draw = 2; draw <= 73; ++draw)
         display.drawNote(28, true, false);
     EXPECT_EQ(display.noteLeft(), 6995);
     EXPECT_EQ(display.symbolLeft(), 6815);
-    EXPECT_EQ(display.Image1->x(), platform::twipsToPixels(6995));
+    EXPECT_EQ(display.Image1->x(), base::twipsToPixels(6995));
 
     display.drawNote(28, true, false);
     EXPECT_EQ(display.noteLeft(), 1595);
@@ -184,7 +184,7 @@ TEST_F(StaffDisplayTest, LargeFontOffsetLowersTheNoteButNotTheSign) {
     large.drawNote(25, false, false);
     EXPECT_EQ(large.symbolTop(), 1151 + 510);
     // 125 twips, to the pixel
-    EXPECT_NEAR(large.picsymbol->y() - smallSign.y(), platform::twipsToPixelsF(125), 0.6);
+    EXPECT_NEAR(large.picsymbol->y() - smallSign.y(), base::twipsToPixelsF(125), 0.6);
 }
 
 TEST_F(StaffDisplayTest, KeysOutsideTheTableChangeNothing) {
@@ -245,8 +245,8 @@ TEST_F(StaffDisplayTest, NotesAndLedgerLinesMeetTheStaff) {
             staff.resetNotePosition();
             staff.drawNote(c.key, false, false);
             const QImage image = renderAtRatio(staff);
-            const double left = platform::twipsToPixelsF(staff.noteLeft());
-            const double unit = platform::twipsToPixelsF(15); // of the picture's design
+            const double left = base::twipsToPixelsF(staff.noteLeft());
+            const double unit = base::twipsToPixelsF(15); // of the picture's design
 
             // Left of the head, inside the ledger lines' overhang, and clear of the stem.
             std::vector<double> ledgers;

@@ -1,8 +1,8 @@
 // The staff widget drawn from each of its layouts: lines, bars, clefs, frames, signs and labels
 // land where the layout's data puts them.
+#include "base/layout.h"
 #include "lessons/stafflayout.h"
 #include "lessons/staffwidget.h"
-#include "platform/layout.h"
 #include "support/rendering.h"
 
 #include <QImage>
@@ -67,8 +67,8 @@ TEST(StaffWidget, LinesAndBarsLandWhereTheLayoutSays) {
     for (const LayoutCase& c : layouts) {
         SCOPED_TRACE(c.name);
         StaffWidget staff(c.layout);
-        EXPECT_EQ(staff.size(), QSize(platform::twipsToPixels(c.layout.width),
-                                      platform::twipsToPixels(c.layout.height)));
+        EXPECT_EQ(staff.size(),
+                  QSize(base::twipsToPixels(c.layout.width), base::twipsToPixels(c.layout.height)));
         const QImage image = renderAtRatio(staff);
 
         // Near the right end, a column crosses the ten staff lines and nothing else.
@@ -123,15 +123,15 @@ TEST(StaffWidget, ClefsStandInTheirBoxesOnTheirStaves) {
                 QWidget* clef = staff.findChild<QWidget*>(box.name);
                 ASSERT_NE(clef, nullptr);
                 EXPECT_EQ(clef, staff.clefPicture(box.staff));
-                EXPECT_EQ(clef->geometry(), platform::twipsRect(box.left + c.layout.originLeft,
-                                                                box.top + drop + c.layout.originTop,
-                                                                box.width, box.height));
+                EXPECT_EQ(clef->geometry(), base::twipsRect(box.left + c.layout.originLeft,
+                                                            box.top + drop + c.layout.originTop,
+                                                            box.width, box.height));
 
                 const QRectF ink = inkBox(*clef);
                 ASSERT_FALSE(ink.isEmpty());
                 // A box between pixels ends at its rounded edge or at its twips, whichever is
                 // further out.
-                using platform::twipsToPixelsF;
+                using base::twipsToPixelsF;
                 const QRectF exact(twipsToPixelsF(box.left + c.layout.originLeft),
                                    twipsToPixelsF(box.top + drop + c.layout.originTop),
                                    twipsToPixelsF(box.width), twipsToPixelsF(box.height));
@@ -167,7 +167,7 @@ TEST(StaffWidget, LargeFontsLowerTheClefsWithTheirLinesOnce) {
         EXPECT_EQ(staff.linesDrop(), drop);
         EXPECT_EQ(staff.clefTopTwips(0), 870 + drop);
         EXPECT_EQ(staff.clefTopTwips(1), 3420 + drop);
-        const QPoint moved(0, platform::twipsToPixels(drop));
+        const QPoint moved(0, base::twipsToPixels(drop));
         EXPECT_EQ(staff.clefPicture(0)->pos(), treble + moved);
         EXPECT_EQ(staff.clefPicture(1)->pos(), bass + moved);
     }
@@ -177,11 +177,11 @@ TEST(StaffWidget, KeySignatureSlotsShowTheSignTheyAreGiven) {
     StaffWidget staff(lessons::keySignatureStaff);
     ASSERT_EQ(lessons::keySignatureStaff.signs.size(), 28u);
     for (const lessons::SignSlot& slot : lessons::keySignatureStaff.signs) {
-        QWidget* picture = staff.findChild<QWidget*>(platform::controlName(slot.array, slot.index));
+        QWidget* picture = staff.findChild<QWidget*>(base::controlName(slot.array, slot.index));
         ASSERT_NE(picture, nullptr) << slot.array << slot.index;
         EXPECT_EQ(picture, staff.signPicture(QLatin1String(slot.array), slot.index));
         EXPECT_TRUE(picture->isHidden());
-        EXPECT_EQ(picture->geometry(), platform::twipsRect(slot.left, slot.top, 300, 300));
+        EXPECT_EQ(picture->geometry(), base::twipsRect(slot.left, slot.top, 300, 300));
     }
 
     // B flat on the treble staff: the flat's bowl sits on the middle line.
@@ -214,9 +214,8 @@ TEST(StaffWidget, GreatStaffNameLabelsAndFrame) {
     for (const lessons::LabelSlot& slot : lessons::greatStaffTab.labels) {
         QLabel* label = staff.label(QLatin1String(slot.array), slot.index);
         ASSERT_NE(label, nullptr) << slot.array << slot.index;
-        EXPECT_EQ(label->objectName(), platform::controlName(slot.array, slot.index));
-        EXPECT_EQ(label->geometry(),
-                  platform::twipsRect(slot.left, slot.top, slot.width, slot.height));
+        EXPECT_EQ(label->objectName(), base::controlName(slot.array, slot.index));
+        EXPECT_EQ(label->geometry(), base::twipsRect(slot.left, slot.top, slot.width, slot.height));
         EXPECT_EQ(label->palette().color(QPalette::WindowText),
                   slot.onLine ? QColor(Qt::black) : QColor(255, 0, 0));
     }
@@ -228,7 +227,7 @@ TEST(StaffWidget, GreatStaffNameLabelsAndFrame) {
 
     // Shape1's sides are three pixels wide, between the staves.
     const lessons::FrameBox& frame = lessons::greatStaffTab.frames[0];
-    using platform::twipsToPixelsF;
+    using base::twipsToPixelsF;
     const std::vector<DarkRun> row =
         darkRuns(renderAtRatio(staff), twipsToPixelsF(frame.top + frame.height / 2) + 0.5, false);
     const std::optional<DarkRun> left = runAround(row, twipsToPixelsF(frame.left) + 1.5);

@@ -4,10 +4,10 @@
 #include "support/lessontestbase.h"
 #include "support/textfit.h"
 
+#include "base/programfont.h"
 #include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
-#include "shell/programfont.h"
 
 #include "sound/frmsetup.h"
 #include "sound/instrumentnames.h"

@@ -6,9 +6,9 @@
 
 #include "shell/app.h"
 
+#include "base/layout.h"
 #include "music/notetable.h"
 #include "music/spokennames.h"
-#include "platform/layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,8 +52,8 @@ ProgressPage::ProgressPage(shell::App& app, progress::Lesson lesson, QWidget* pa
     keyboard = new PianoKeyboard(keyboardWidthTwips, this);
     keyboard->setObjectName(QStringLiteral("keyboard"));
     keyboard->setAccessibleName(tr("Keyboard of missed notes"));
-    keyboard->setFixedSize(platform::twipsToPixels(keyboardWidthTwips),
-                           platform::twipsToPixels(keyboardHeightTwips));
+    keyboard->setFixedSize(base::twipsToPixels(keyboardWidthTwips),
+                           base::twipsToPixels(keyboardHeightTwips));
     keyboard->setFocusPolicy(Qt::NoFocus); // it plays nothing
     layout->addWidget(keyboard, 0, Qt::AlignHCenter);
 

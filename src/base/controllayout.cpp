@@ -1,11 +1,11 @@
-#include "platform/controllayout.h"
+#include "base/controllayout.h"
 
-#include "platform/layout.h"
-#include "platform/programfont.h"
+#include "base/layout.h"
+#include "base/programfont.h"
 
 #include <QWidget>
 
-namespace platform {
+namespace base {
 
 QRect pixelRect(const TwipRect& twips) {
     return twipsRect(twips.left, twips.top, twips.width, twips.height);
@@ -47,4 +47,4 @@ QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, bool
     return missing;
 }
 
-} // namespace platform
+} // namespace base

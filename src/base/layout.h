@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-namespace platform {
+namespace base {
 
 constexpr int twipsPerInch = 1440;
 constexpr int standardDpi = 96; // 15 twips to a pixel: the resolution the layouts were made for
@@ -51,4 +51,4 @@ inline QString controlName(const char* base, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index);
 }
 
-} // namespace platform
+} // namespace base

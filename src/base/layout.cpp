@@ -1,10 +1,10 @@
-#include "platform/layout.h"
+#include "base/layout.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtMath>
 
-namespace platform {
+namespace base {
 
 int screenLogicalDpi() {
     if (!QGuiApplication::instance() || !QGuiApplication::primaryScreen())
@@ -50,4 +50,4 @@ QRect twipsRect(int left, int top, int width, int height) {
                  twipsToPixels(height));
 }
 
-} // namespace platform
+} // namespace base

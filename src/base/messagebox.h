@@ -1,9 +1,10 @@
-// Modal message boxes.
+// Modal message boxes: the interface every layer shows its messages through; the platform
+// gives its real backend.
 #pragma once
 
 #include <string>
 
-namespace platform {
+namespace base {
 
 enum class MessageIcon { None, Exclamation, Information };
 
@@ -14,4 +15,4 @@ class MessageBoxes {
     virtual void show(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
 };
 
-} // namespace platform
+} // namespace base

@@ -1,8 +1,8 @@
-#include "platform/programfont.h"
+#include "base/programfont.h"
 
 #include <QGuiApplication>
 
-namespace platform {
+namespace base {
 
 QFont programFont(double pointSize, bool bold, bool italic) {
     // Left to font matching: asking the font database whether the family is installed would
@@ -15,4 +15,4 @@ QFont programFont(double pointSize, bool bold, bool italic) {
     return font;
 }
 
-} // namespace platform
+} // namespace base

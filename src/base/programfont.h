@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-namespace platform {
+namespace base {
 
 // Point size of texts for which no size is given.
 constexpr double basePointSize = 8.0;
@@ -12,4 +12,4 @@ constexpr double basePointSize = 8.0;
 // installed, else the desktop's own family, at `pointSize` (basePointSize when 0).
 QFont programFont(double pointSize = 0, bool bold = false, bool italic = false);
 
-} // namespace platform
+} // namespace base

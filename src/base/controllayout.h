@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace base {
 
 // What a control is; tests use it to pick the controls whose text must fit their box.
 enum class ControlKind {
@@ -73,4 +73,4 @@ const TwipRect& layoutRect(const ControlEntry& entry, bool largeFonts);
 QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, bool largeFonts,
                         int dpi = 0);
 
-} // namespace platform
+} // namespace base
