@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the output did not open\n");
         return 1;
     }
-    app.frmTitle().mnu_note_Click();
+    app.frmTitle().menus().item("mnu_note")->trigger();
     QPointer<lessons::FrmNoteTutor> tutor =
         qobject_cast<lessons::FrmNoteTutor*>(app.loadedLessonWindow(shell::noteTutorCode));
     if (!tutor || !tutor->isVisible()) {

@@ -22,7 +22,6 @@
 #include "base/controllayout.h"
 #include "base/layout.h"
 #include "music/notetable.h"
-#include "sound/demomelody.h"
 #include "sound/midiinput.h"
 #include "sound/midipacking.h"
 #include "sound/recording.h"
@@ -78,7 +77,8 @@ constexpr base::ControlEntry controls[] = {
 FrmNoteTutor::FrmNoteTutor(shell::App& app)
     : LessonWindow(app, shell::noteTutorCode),
       quiz_(app.state.noteTable, *app.platform.random, app.state.clefSetting),
-      progress_(app, progress::Lesson::noteTutor, menus()) {
+      progress_(app, progress::Lesson::noteTutor, menus()),
+      playback_(*this, sound::recordingPath(app.writableFolder)) {
     setObjectName(QStringLiteral("frmNoteTutor"));
     quiz_.setKeyDraw(progress_.keyDraw());
     client = makeClientArea(clientWidth, clientHeight);
@@ -208,7 +208,7 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step, int playedKey,
         app_.output.noteSounding(*step.sound + music::firstTableNote);
     else if (step.sound)
         app_.output.noteOn(*step.sound + music::firstTableNote);
-    if (step.played && step.sound && !recordFile_.append(*step.sound + music::firstTableNote))
+    if (step.played && step.sound && !playback_.append(*step.sound + music::firstTableNote))
         recordingFailed();
     if (step.draw) {
         staff->drawNote(step.draw->key, step.draw->showName, step.draw->inPlace);
@@ -247,11 +247,7 @@ void FrmNoteTutor::Form_Deactivate() {
 
 void FrmNoteTutor::deactivate(bool stopPlaying) {
     sound::closeMidiInput(app_.sound);
-    if (stopPlaying)
-        stopPlayback();
-    recordFile_.close();
-    if (!playbackRunning_)
-        setPlaybackItems(true, true);
+    playback_.leave(stopPlaying);
 }
 
 bool FrmNoteTutor::guessWindowActive() const {
@@ -266,8 +262,7 @@ void FrmNoteTutor::stopNoteTimer() {
 
 void FrmNoteTutor::stopForClose() {
     stopNoteTimer();
-    stopPlayback();
-    recordFile_.close();
+    playback_.close();
 }
 
 bool FrmNoteTutor::waitCut() const {
@@ -408,45 +403,22 @@ void FrmNoteTutor::leavingWindow() {
     deactivate(true);
 }
 
-void FrmNoteTutor::mnu_title_Click() {
-    openFromMenu(QStringLiteral("mnu_title"));
+NoteTutorPlayback::NoteEnd FrmNoteTutor::playRunNote(int note) {
+    const QPointer<FrmNoteTutor> self(this);
+    const bool open = playAndShowNote(note);
+    if (!self)
+        return NoteTutorPlayback::NoteEnd::windowGone;
+    return open ? NoteTutorPlayback::NoteEnd::played : NoteTutorPlayback::NoteEnd::stopped;
 }
 
-void FrmNoteTutor::mnu_name_note_Click() {
-    openFromMenu(QStringLiteral("mnu_name_note"));
+void FrmNoteTutor::showPlaybackItems(NoteTutorPlayback::Items items) {
+    menus().item("mnu_record")->setEnabled(items.record);
+    menus().item("mnu_play")->setEnabled(items.play);
 }
 
-void FrmNoteTutor::setPlaybackItems(bool recordEnabled, bool playEnabled) {
-    menus().item("mnu_record")->setEnabled(recordEnabled);
-    menus().item("mnu_play")->setEnabled(playEnabled);
-}
-
-int FrmNoteTutor::startPlayback() {
-    playbackRunning_ = true;
-    return ++playbackRun_;
-}
-
-bool FrmNoteTutor::playbackNote(int run, int note) {
-    if (run != playbackRun_)
-        return false;
-    return playAndShowNote(note) && run == playbackRun_;
-}
-
-void FrmNoteTutor::endPlayback(int run) {
-    if (run != playbackRun_) // stopped, or followed by another run: that one owns the items
-        return;
-    playbackRunning_ = false;
-    setPlaybackItems(true, true);
-}
-
-void FrmNoteTutor::stopPlayback() {
-    if (!playbackRunning_)
-        return;
-    ++playbackRun_;
-    playbackRunning_ = false;
+void FrmNoteTutor::silencePlayback() {
     app_.output.allNotesOff();
     app_.output.noteOff();
-    setPlaybackItems(true, true);
 }
 
 void FrmNoteTutor::showPlaybackError(int error) {
@@ -462,10 +434,10 @@ void FrmNoteTutor::showPlaybackError(int error) {
 }
 
 void FrmNoteTutor::recordingFailed() {
-    app_.log.writeLog(QStringLiteral("Recording stopped - writing ") + recordFile_.path() +
-                      QStringLiteral(" failed: ") + recordFile_.failure() +
+    const sound::RecordingWriter& file = playback_.recordingFile();
+    app_.log.writeLog(QStringLiteral("Recording stopped - writing ") + file.path() +
+                      QStringLiteral(" failed: ") + file.failure() +
                       QStringLiteral(" - Error Code:1008"));
-    setPlaybackItems(true, true);
     // Told once the press is over: a box opened under a held key would keep its note sounding.
     QMetaObject::invokeMethod(
         this,
@@ -477,45 +449,15 @@ void FrmNoteTutor::recordingFailed() {
 }
 
 void FrmNoteTutor::mnu_record_Click() {
-    recordFile_.close();
-    // A file that cannot be written is passed over: the recording then holds nothing.
-    recordFile_.open(sound::recordingPath(app_.writableFolder));
-    setPlaybackItems(false, true);
+    playback_.record();
 }
 
 void FrmNoteTutor::mnu_play_Click() {
-    recordFile_.close();
-    setPlaybackItems(false, false);
-    const sound::OpenedRecording opened =
-        sound::openRecordingForPlayback(sound::recordingPath(app_.writableFolder));
-    if (!opened.file) {
-        showPlaybackError(opened.error);
-        setPlaybackItems(true, opened.error != sound::recordingNotFound);
-        return;
-    }
-    const QPointer<FrmNoteTutor> self(this);
-    const int run = startPlayback();
-    sound::RecordingReader reader(*opened.file);
-    bool played = true;
-    while (const std::optional<int> note = reader.nextNote())
-        if (!(played = playbackNote(run, *note)))
-            break;
-    if (!self)
-        return;
-    if (played && reader.readFailed())
-        showPlaybackError(sound::recordingIoError);
-    endPlayback(run);
+    playback_.play();
 }
 
 void FrmNoteTutor::mnu_demo_Click() {
-    setPlaybackItems(false, false);
-    const QPointer<FrmNoteTutor> self(this);
-    const int run = startPlayback();
-    for (const int note : sound::demoMelody)
-        if (!playbackNote(run, note))
-            break;
-    if (self)
-        endPlayback(run);
+    playback_.demo();
 }
 
 void FrmNoteTutor::mnu_sticky_keys_Click() {

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "lessons/lessonwindow.h"
+#include "lessons/notetutorplayback.h"
 #include "lessons/notetutorquiz.h"
 #include "lessons/progress/lessonprogress.h"
-
-#include "sound/recording.h"
 
 #include <array>
 #include <bitset>
@@ -26,7 +25,7 @@ namespace lessons {
 class PianoKeyboard;
 class StaffDisplay;
 
-class FrmNoteTutor : public LessonWindow {
+class FrmNoteTutor : public LessonWindow, private NoteTutorPlayback::Window {
     Q_OBJECT
   public:
     explicit FrmNoteTutor(shell::App& app);
@@ -52,8 +51,6 @@ class FrmNoteTutor : public LessonWindow {
     void externalKeyReleased(int index, bool played);
     void NoteTimer_Timer();
 
-    void mnu_title_Click();
-    void mnu_name_note_Click();
     void mnu_record_Click();
     void mnu_play_Click();
     void mnu_demo_Click();
@@ -69,7 +66,7 @@ class FrmNoteTutor : public LessonWindow {
     // during the wait: the caller must return at once.
     bool playAndShowNote(int note);
     // A recording is open: played keys are written to it.
-    bool recording() const { return recordFile_.isOpen(); }
+    bool recording() const { return playback_.recording(); }
 
     bool guessNoteSelected() const { return quiz_.guessNote(); }
     bool stickyKeys() const { return quiz_.stickyKeys(); }
@@ -115,17 +112,10 @@ class FrmNoteTutor : public LessonWindow {
     // The guess-timer window's setting, when it is loaded.
     void readGuessTimer();
 
-    // Record, Play and the demo: the items' states and the run of notes.
-    void setPlaybackItems(bool recordEnabled, bool playEnabled);
-    // A new run of played notes; a run still going stops at its next note.
-    int startPlayback();
-    // Plays one note of run `run`; false when the run was stopped or the window left.
-    bool playbackNote(int run, int note);
-    // The end of run `run`: both items enabled, unless another run took over.
-    void endPlayback(int run);
-    // Stops a running playback or demo at once, leaving no note sounding; back to idle.
-    void stopPlayback();
-    void showPlaybackError(int error);
+    NoteTutorPlayback::NoteEnd playRunNote(int note) override;
+    void showPlaybackItems(NoteTutorPlayback::Items items) override;
+    void showPlaybackError(int error) override;
+    void silencePlayback() override;
     // A write of the recording failed: it has stopped; the learner is told once.
     void recordingFailed();
     // Closes the input and the recording; a playback or the demo stops when `stopPlaying`.
@@ -136,9 +126,7 @@ class FrmNoteTutor : public LessonWindow {
 
     NoteTutorQuiz quiz_;
     LessonProgress progress_;
-    sound::RecordingWriter recordFile_;
-    int playbackRun_ = 0;
-    bool playbackRunning_ = false;
+    NoteTutorPlayback playback_;
     std::bitset<65> keyCursorSet_;
 };
 

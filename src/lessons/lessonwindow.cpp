@@ -78,11 +78,6 @@ void LessonWindow::switchTo(int targetCode, bool hideFirst) {
     });
 }
 
-// The item shares its name across the lesson windows; the menu table says where it goes.
-void LessonWindow::chord_menu_Click() {
-    openFromMenu(QStringLiteral("chord_menu"));
-}
-
 QWidget* LessonWindow::makeClientArea(int widthTwips, int heightTwips) {
     setWindowIcon(shell::applicationIcon());
     auto* client = new QWidget(this);

@@ -17,8 +17,6 @@ class LessonWindow : public shell::MenuWindow {
     // The close box: the main menu comes back and this window unloads.
     void Form_Unload() override;
 
-    void chord_menu_Click();
-
   protected:
     // The window icon and a client area of the given size in twips, set as the central widget.
     QWidget* makeClientArea(int widthTwips, int heightTwips);

@@ -188,20 +188,6 @@ void FrmTitle::Label7_Click(int) {
     openLesson(chordCode);
 }
 
-// The View items open what the menu table names.
-void FrmTitle::mnu_note_Click() {
-    openFromMenu(QStringLiteral("mnu_note"));
-}
-void FrmTitle::mnu_keyboard_Click() {
-    openFromMenu(QStringLiteral("mnu_keyboard"));
-}
-void FrmTitle::mnu_name_note_Click() {
-    openFromMenu(QStringLiteral("mnu_name_note"));
-}
-void FrmTitle::mnu_chord_Click() {
-    openFromMenu(QStringLiteral("mnu_chord"));
-}
-
 void FrmTitle::openLesson(int windowCode) {
     openWindow(windowCode, false);
 }

@@ -31,10 +31,6 @@ class FrmTitle : public MenuWindow {
     void Label5_Click(int index);
     void Label7_Click(int index);
 
-    void mnu_note_Click();
-    void mnu_keyboard_Click();
-    void mnu_name_note_Click();
-    void mnu_chord_Click();
     void mnu_standard_Click();
     void mnu_suzuki_Click();
     // Shows the Progress window beside this one.

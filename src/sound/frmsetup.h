@@ -44,8 +44,8 @@ class FrmSetup : public QDialog {
     QLabel* Label1;
     QLabel* Label4;
     QComboBox* InList;
-    QLabel* Panel3D3;
-    QFrame* Panel3D4;
+    QLabel* Panel3D3; // "Instrument: " and the instrument's name; not the keyboard
+    QFrame* Panel3D4; // holds HScroll2
     QScrollBar* HScroll2;
     QPushButton* btnSetupOK;
 

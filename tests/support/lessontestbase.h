@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/apptestbase.h"
+#include "support/notetutorjudging.h"
 
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
@@ -25,10 +26,8 @@ std::uint32_t off(int note);
 
 inline const QColor red(255, 0, 0);
 
-// What both quiz lessons say after a right answer, and on a press once it was given.
-inline const QString correct = "Correct, press the Note Button or Middle C for a new note!";
-inline const QString answered =
-    "Your answer was correct, press the Note Button or Middle C for a new note.";
+inline const QString correct = QString::fromUtf8(correctText);
+inline const QString answered = QString::fromUtf8(answeredText);
 
 // Runs `work` at the next processing of window events, i.e. inside the next wait.
 template <typename F> void later(QObject& context, F work) {

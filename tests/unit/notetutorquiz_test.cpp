@@ -2,6 +2,7 @@
 // the guess timer's state, without a window.
 #include "lessons/notetutorquiz.h"
 
+#include "support/notetutorjudging.h"
 #include "support/testplatform.h"
 
 #include "music/notetable.h"
@@ -82,56 +83,8 @@ TEST_F(NoteTutorQuizTest, FaultyRandomDrawsStayInTheClefRange) {
     }
 }
 
-namespace {
-struct JudgeCase {
-    const char* name;
-    int asked;
-    std::vector<int> presses;
-    Verdict verdict; // of the last press
-    std::optional<int> sound;
-    std::optional<int> highlight;
-    bool askNewNote;
-    bool nameShown;
-};
-} // namespace
-
 TEST_F(NoteTutorQuizTest, GuessNoteJudgesEachPress) {
-    // Key 33 is A4, 30 F#4, 45 A5, 24 Middle C.
-    const Verdict correct{std::string(lessons::verdicts::correct), Kind::right};
-    const Verdict answered{std::string(lessons::verdicts::answered), Kind::right};
-    const std::vector<JudgeCase> cases = {
-        {"right key", 33, {33}, correct, 33, 33, false, true},
-        {"wrong name",
-         33,
-         {30},
-         {"That is not the correct key, you pressed 'F#'.", Kind::wrong},
-         30,
-         {},
-         false,
-         false},
-        {"wrong octave",
-         33,
-         {45},
-         {std::string(lessons::verdicts::wrongOctave), Kind::nearly},
-         45,
-         {},
-         false,
-         false},
-        {"wrong, then right", 33, {21, 33}, correct, 33, 33, false, true},
-        {"any key after the answer is silent", 33, {33, 30}, answered, {}, {}, false, true},
-        {"Middle C after the answer asks a new note", 33, {33, 24}, answered, {}, {}, true, true},
-        {"Middle C before the answer",
-         33,
-         {24},
-         {"That is not the correct key, you pressed 'C'.", Kind::wrong},
-         24,
-         {},
-         false,
-         false},
-        {"asked Middle C, first press", 24, {24}, correct, 24, 24, false, true},
-        {"asked Middle C, second press asks a new note", 24, {24, 24}, {}, {}, {}, true, true},
-    };
-    for (const JudgeCase& c : cases) {
+    for (const testing_support::NoteTutorJudging& c : testing_support::noteTutorJudging()) {
         SCOPED_TRACE(c.name);
         int clef = 0;
         NoteTutorQuiz q(table, random, clef);

@@ -382,7 +382,7 @@ TEST_F(ChordTest, OpensFromTheMainMenuAndGoesBackKeepingItsChoices) {
     EXPECT_TRUE(app->frmTitle().isVisible());
     EXPECT_FALSE(w->isVisible());
 
-    app->frmTitle().mnu_chord_Click();
+    app->frmTitle().menus().item("mnu_chord")->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->cmbChordType->currentText(), "Major 7");
@@ -397,7 +397,7 @@ TEST_F(ChordTest, OpensFromTheMainMenuAndGoesBackKeepingItsChoices) {
     EXPECT_TRUE(app->loadedLessonWindow(shell::nameNoteCode)->isVisible());
 
     // The close box brings back the main menu; the window loads afresh, the last option stays.
-    app->frmTitle().mnu_chord_Click();
+    app->frmTitle().menus().item("mnu_chord")->trigger();
     QCoreApplication::processEvents();
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -257,8 +257,9 @@ TEST_F(GuessTimerTest, LeavingTheNoteTutorStopsTheCount) {
         const char* how;
         Leave leave;
     } cases[] = {
-        {"Chord Encyclopedia", [](FrmNoteTutor& w, shell::App&) { w.chord_menu_Click(); }},
-        {"main menu", [](FrmNoteTutor& w, shell::App&) { w.mnu_title_Click(); }},
+        {"Chord Encyclopedia",
+         [](FrmNoteTutor& w, shell::App&) { w.menus().item("chord_menu")->trigger(); }},
+        {"main menu", [](FrmNoteTutor& w, shell::App&) { w.menus().item("mnu_title")->trigger(); }},
         {"close box", [](FrmNoteTutor& w, shell::App&) { w.close(); }},
         // The count runs out inside the exit's one-second wait.
         {"exit",

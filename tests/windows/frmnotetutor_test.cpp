@@ -1,6 +1,7 @@
 // The Note Tutor window: judging key presses, new notes, Hear and See, Sticky Keys, the guess
 // timer, closing from inside its own waits, and real mouse events on the keyboard.
 #include "support/lessontestbase.h"
+#include "support/notetutorjudging.h"
 
 #include "lessons/frmnotetutor.h"
 #include "lessons/pianokeyboard.h"
@@ -26,8 +27,6 @@ using namespace testing_support;
 
 namespace {
 
-const QString wrongOctave = "Correct note but it is in the wrong octave.";
-
 class NoteTutorTest : public LessonTest {
   protected:
     // Asks treble key `key` in "Guess Note" mode; the messages of the question are dropped.
@@ -44,83 +43,21 @@ class NoteTutorTest : public LessonTest {
 
 } // namespace
 
-struct GuessCase {
-    const char* name;
-    int asked;
-    std::vector<int> presses;
-    std::vector<double> laterDraws; // for the new notes that Middle C asks
-    QString message;
-    QString noteLabel;
-    std::set<int> red;
-    Messages midi;
-};
-
 TEST_F(NoteTutorTest, GuessNoteJudgesEachPress) {
-    // Key 33 is A4 (note 69), 30 F#4, 45 A5, 24 Middle C; a treble draw of 16.5/29 asks 40 (E5).
-    const std::vector<GuessCase> cases = {
-        {"right key", 33, {33}, {}, correct, "A", {33}, {on(69), off(69)}},
-        {"wrong name",
-         33,
-         {30},
-         {},
-         "That is not the correct key, you pressed 'F#'.",
-         "",
-         {},
-         {on(66), off(66)}},
-        {"wrong octave", 33, {45}, {}, wrongOctave, "", {}, {on(81), off(81)}},
-        {"wrong, then right",
-         33,
-         {21, 33},
-         {},
-         correct,
-         "A",
-         {33},
-         {on(57), off(57), on(69), off(69)}},
-        {"any key after the answer",
-         33,
-         {33, 30},
-         {},
-         answered,
-         "A",
-         {33},
-         {on(69), off(69), off(69)}},
-        {"Middle C before the answer",
-         33,
-         {24},
-         {},
-         "That is not the correct key, you pressed 'C'.",
-         "",
-         {},
-         {on(60), off(60)}},
-        {"Middle C after the answer asks a new note",
-         33,
-         {33, 24},
-         {higherDraw(40)},
-         "",
-         "",
-         {},
-         {on(69), off(69), on(76), off(76)}},
-        {"asked Middle C, first press", 24, {24}, {}, correct, "C", {24}, {on(60), off(60)}},
-        {"asked Middle C, second press asks a new note",
-         24,
-         {24, 24},
-         {higherDraw(40)},
-         "",
-         "",
-         {},
-         {on(60), off(60), on(76), off(76)}},
-    };
-    for (const GuessCase& c : cases) {
+    for (const NoteTutorJudging& c : noteTutorJudging()) {
         SCOPED_TRACE(c.name);
         FrmNoteTutor& w = noteTutor();
         ask(w, c.asked);
-        for (double draw : c.laterDraws)
-            test.random->values.push_back(draw);
+        if (c.askNewNote)
+            test.random->values.push_back(higherDraw(40));
         for (int key : c.presses)
             click(w, key);
-        EXPECT_EQ(w.lblMessage->text(), c.message);
-        EXPECT_EQ(w.NoteLabel->text(), c.noteLabel);
-        EXPECT_EQ(redKeys(w), c.red);
+        // A new note clears the verdict, the name and the red key.
+        const bool answerShown = c.nameShown && !c.askNewNote;
+        EXPECT_EQ(w.lblMessage->text(),
+                  c.askNewNote ? QString() : QString::fromStdString(c.verdict.text));
+        EXPECT_EQ(w.NoteLabel->text(), answerShown ? c.askedName : "");
+        EXPECT_EQ(redKeys(w), answerShown ? std::set<int>{c.asked} : std::set<int>{});
         EXPECT_EQ(sent(), c.midi);
     }
 }

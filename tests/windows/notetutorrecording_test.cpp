@@ -293,7 +293,8 @@ TEST_F(NoteTutorRecordingTest, LeavingByTheViewMenuClosesTheRecording) {
         w.show();
         w.mnu_record_Click();
         click(w, 24);
-        toMainMenu ? w.mnu_title_Click() : w.mnu_name_note_Click();
+        toMainMenu ? w.menus().item("mnu_title")->trigger()
+                   : w.menus().item("mnu_name_note")->trigger();
         EXPECT_FALSE(w.recording());
         EXPECT_EQ(items(w), Items(true, true));
         app.reset();
@@ -307,8 +308,9 @@ TEST_F(NoteTutorRecordingTest, LeavingClosingOrExitingStopsThePlayingAtOnce) {
         const char* how;
         std::function<void(FrmNoteTutor&, shell::App&)> leave;
     } cases[] = {
-        {"main menu", [](FrmNoteTutor& w, shell::App&) { w.mnu_title_Click(); }},
-        {"Name That Note", [](FrmNoteTutor& w, shell::App&) { w.mnu_name_note_Click(); }},
+        {"main menu", [](FrmNoteTutor& w, shell::App&) { w.menus().item("mnu_title")->trigger(); }},
+        {"Name That Note",
+         [](FrmNoteTutor& w, shell::App&) { w.menus().item("mnu_name_note")->trigger(); }},
         {"close box", [](FrmNoteTutor& w, shell::App&) { w.close(); }},
         {"deactivation", [](FrmNoteTutor& w, shell::App&) { w.Form_Deactivate(); }},
         {"exit", [](FrmNoteTutor&, shell::App& a) { shell::exitProgram(a); }},
