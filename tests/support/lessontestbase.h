@@ -26,6 +26,7 @@ std::uint32_t off(int note);
 
 inline const QColor red(255, 0, 0);
 
+// The verdicts of a right answer and of a press after it, as a label shows them.
 inline const QString correct = QString::fromUtf8(correctText);
 inline const QString answered = QString::fromUtf8(answeredText);
 
