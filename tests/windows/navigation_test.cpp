@@ -3,6 +3,8 @@
 // that each window carries on its own.
 #include "support/lessontestbase.h"
 
+#include "lessons/frmchord.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/lessonwindow.h"
@@ -55,6 +57,26 @@ class ShowSpy : public QObject {
 
   private:
     std::function<std::set<std::string>()> visible_;
+};
+
+// Runs `seen` each time its object receives an event of the type given.
+class EventSpy : public QObject {
+  public:
+    EventSpy(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_)
+            seen_();
+        return false;
+    }
+
+  private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
 };
 
 class NavigationTest : public LessonTest {
@@ -594,4 +616,68 @@ TEST_F(NavigationTest, AWindowShownWithoutActivationBecomesCurrentOnce) {
     EXPECT_EQ(test.midiIn->opens.size(), 3u);
     QTest::qWait(500);
     EXPECT_EQ(test.midiIn->opens.size(), 3u) << "set up twice";
+}
+
+// Every lesson's activation starts alike: by the time its own steps have run and the main menu
+// hides, which it does last, the window is current, with its caption and the normal pointer.
+TEST_F(NavigationTest, EveryActivationSetsTheWindowUpBeforeItHidesTheMainMenu) {
+    music::buildChordTable(app->state.chordTables);
+    struct Case {
+        int code;
+        QString caption;
+        std::function<void(QWidget*)> undoOwnStep;
+        std::function<bool(QWidget*)> ownStepDone;
+    };
+    const QString product = "Klavorin for Windows";
+    const std::vector<Case> cases = {
+        {shell::noteTutorCode, product + " : Note Tutor",
+         [](QWidget* w) { qobject_cast<lessons::FrmNoteTutor*>(w)->imgOrvin->show(); },
+         [](QWidget* w) { return qobject_cast<lessons::FrmNoteTutor*>(w)->imgOrvin->isHidden(); }},
+        {shell::nameNoteCode, product + " : Name That Note",
+         [](QWidget* w) { qobject_cast<lessons::FrmNameNote*>(w)->lstKey->clear(); },
+         [](QWidget* w) { return qobject_cast<lessons::FrmNameNote*>(w)->lstKey->count() == 12; }},
+        {shell::chordCode, product + " : Chord Encyclopedia",
+         [](QWidget* w) { qobject_cast<lessons::FrmChord*>(w)->lblAlternateName->setText("-"); },
+         [](QWidget* w) {
+             return qobject_cast<lessons::FrmChord*>(w)->lblAlternateName->text() != "-";
+         }},
+        {shell::keyboardCode, product + " : Keyboard Basics",
+         [](QWidget* w) { qobject_cast<lessons::FrmKeyboard*>(w)->lstKeySigName->clear(); },
+         [](QWidget* w) {
+             return qobject_cast<lessons::FrmKeyboard*>(w)->lstKeySigName->count() == 15;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        auto* w = qobject_cast<lessons::LessonWindow*>(app->lessonWindow(c.code));
+        ASSERT_NE(w, nullptr);
+        w->setWindowTitle(QString());
+        w->setCursor(Qt::WaitCursor);
+        c.undoOwnStep(w);
+        app->state.currentWindow.reset();
+        app->frmTitle().show();
+        const std::size_t opensBefore = test.midiIn->opens.size();
+        struct Seen {
+            QString caption;
+            std::optional<int> current;
+            bool normalPointer;
+            bool ownStepDone;
+            std::size_t opens;
+        };
+        std::optional<Seen> atHide;
+        EventSpy spy(&app->frmTitle(), QEvent::Hide, [&] {
+            atHide = Seen{w->windowTitle(), app->state.currentWindow,
+                          w->cursor().shape() == Qt::ArrowCursor, c.ownStepDone(w),
+                          test.midiIn->opens.size()};
+        });
+        w->Form_Activate();
+        ASSERT_TRUE(atHide.has_value());
+        EXPECT_EQ(atHide->caption, c.caption);
+        EXPECT_EQ(atHide->current, c.code);
+        EXPECT_TRUE(atHide->normalPointer);
+        EXPECT_TRUE(atHide->ownStepDone);
+        const bool listens = c.code == shell::noteTutorCode || c.code == shell::nameNoteCode;
+        EXPECT_EQ(atHide->opens > opensBefore, listens);
+        w->hide();
+    }
 }
