@@ -10,11 +10,9 @@
 #include "shell/accessibility.h"
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/frmtitle.h"
 #include "shell/navigation.h"
 #include "shell/painting/paintedicon.h"
 #include "shell/picturebox.h"
-#include "shell/product.h"
 
 #include "sound/midipacking.h"
 
@@ -187,15 +185,9 @@ void FrmChord::fillChordLists() {
 }
 
 void FrmChord::lessonActivated() {
-    unsetCursor();
-    setWindowTitle(QString::fromUtf8(shell::productTitle) +
-                   QStringLiteral(" : Chord Encyclopedia"));
     model.showAlternateName();
     render();
-    app_.state.currentWindow = shell::chordCode;
     view_button->setFocus();
-    if (app_.titleLoaded())
-        app_.frmTitle().hide();
 }
 
 void FrmChord::Form_Deactivate() {

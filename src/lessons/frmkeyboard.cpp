@@ -14,11 +14,9 @@
 #include "shell/accessibility.h"
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/frmtitle.h"
 #include "shell/navigation.h"
 #include "shell/painting/palette.h"
 #include "shell/picturebox.h"
-#include "shell/product.h"
 
 #include "music/keysignatures.h"
 #include "music/scaleplayer.h"
@@ -264,13 +262,10 @@ void FrmKeyboard::Form_Load() {
 }
 
 void FrmKeyboard::lessonActivated() {
-    unsetCursor();
-    app_.state.currentWindow = shell::keyboardCode;
     {
         const QSignalBlocker quiet(lstKeySigName);
         lstKeySigName->clear();
     }
-    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Keyboard Basics"));
     if (model_.activate(app_.state.largeFonts))
         applyLargeFontShifts();
     showGreatStaffNames();
@@ -285,8 +280,6 @@ void FrmKeyboard::lessonActivated() {
     lstKeySigName->setCurrentRow(music::cMajorIndex);
     model_.keySigClickEnabled = true;
     showAccidentals();
-    if (app_.titleLoaded())
-        app_.frmTitle().hide();
 }
 
 void FrmKeyboard::applyLargeFontShifts() {

@@ -13,11 +13,8 @@
 #include "shell/app.h"
 #include "shell/centreform.h"
 #include "shell/controllayout.h"
-#include "shell/frmtitle.h"
-#include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
-#include "shell/product.h"
 
 #include "music/notetable.h"
 #include "platform/layout.h"
@@ -240,7 +237,7 @@ void FrmNameNote::connectControls() {
 void FrmNameNote::Form_Load() {
     lstKey->setCurrentRow(0, QItemSelectionModel::NoUpdate); // the names come at activation
     if (app_.state.largeFonts)
-        shell::loadLargeFontLayout(app_, shell::nameNoteLayout, this);
+        loadLargeFontLayout();
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
     quiz_.load();
@@ -265,9 +262,6 @@ void FrmNameNote::playFirstNote() {
 }
 
 void FrmNameNote::lessonActivated() {
-    unsetCursor();
-    app_.state.currentWindow = shell::nameNoteCode;
-    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Name That Note"));
     sound::openMidiInput(app_.sound, midiKeyTarget(*this, windowCode_));
     lstKey->clear();
     for (int key = 0; key < NameNoteQuiz::listedNames; ++key) {
@@ -277,8 +271,6 @@ void FrmNameNote::lessonActivated() {
         item->setSizeHint(lstKey->gridSize());
     }
     Panel3D3->setKeyCursorOnAllKeys();
-    if (app_.titleLoaded())
-        app_.frmTitle().hide();
 }
 
 void FrmNameNote::stopForClose() {

@@ -14,8 +14,6 @@
 #include "shell/app.h"
 #include "shell/centreform.h"
 #include "shell/controllayout.h"
-#include "shell/frmtitle.h"
-#include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
@@ -172,7 +170,7 @@ void FrmNoteTutor::Form_Load() {
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
     if (app_.state.largeFonts) {
-        shell::loadLargeFontLayout(app_, shell::noteTutorLayout, this);
+        loadLargeFontLayout();
         staff->lowerClefsForLargeFonts(app_.state.staffNoteOffset);
     }
     staff->setNoteOffset(app_.state.staffNoteOffset);
@@ -230,14 +228,9 @@ void FrmNoteTutor::relayPresses() {
 }
 
 void FrmNoteTutor::lessonActivated() {
-    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Note Tutor"));
-    app_.state.currentWindow = shell::noteTutorCode;
     imgOrvin->hide();
-    unsetCursor();
     sound::openMidiInput(app_.sound, midiKeyTarget(*this, windowCode_));
     relayPresses();
-    if (app_.titleLoaded())
-        app_.frmTitle().hide();
 }
 
 void FrmNoteTutor::Form_Deactivate() {

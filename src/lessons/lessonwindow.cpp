@@ -3,8 +3,10 @@
 
 #include "shell/app.h"
 #include "shell/frmtitle.h"
+#include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/pictures.h"
+#include "shell/windowcaption.h"
 
 #include "sound/midiinput.h"
 
@@ -20,7 +22,12 @@ void LessonWindow::Form_Activate() {
     activationHandled();
     if (closing_)
         return;
+    unsetCursor();
+    app_.state.currentWindow = windowCode_;
+    setWindowTitle(shell::windowCaption(app_.lesson(windowCode_)));
     lessonActivated();
+    if (app_.titleLoaded())
+        app_.frmTitle().hide();
 }
 
 void LessonWindow::showEvent(QShowEvent* event) {
@@ -81,6 +88,11 @@ void LessonWindow::switchTo(int targetCode, bool hideFirst) {
 // The item shares its name across the lesson windows; the menu table says where it goes.
 void LessonWindow::chord_menu_Click() {
     openFromMenu(QStringLiteral("chord_menu"));
+}
+
+void LessonWindow::loadLargeFontLayout() {
+    if (const shell::LessonRow* row = app_.lesson(windowCode_); row && row->largeFontLayout)
+        shell::loadLargeFontLayout(app_, row->largeFontLayout, this);
 }
 
 QWidget* LessonWindow::makeClientArea(int widthTwips, int heightTwips) {

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,8 +105,8 @@ class NavigationTest : public LessonTest {
         std::set<std::string> names;
         if (app->frmTitle().isVisible())
             names.insert("frmTitle");
-        for (int code : {shell::noteTutorCode, shell::nameNoteCode})
-            if (QWidget* w = app->loadedLessonWindow(code); w && w->isVisible())
+        for (const shell::LessonRow* lesson : testing_support::currentLessons())
+            if (QWidget* w = app->loadedLessonWindow(lesson->code); w && w->isVisible())
                 names.insert(w->objectName().toStdString());
         return names;
     }
@@ -188,36 +189,37 @@ TEST_F(NavigationTest, TheMainMenuLessonsAreReachedWithTabAndOpenedWithReturnOrS
     shell::FrmTitle& t = app->frmTitle();
     // Tab goes through the four faces, top to bottom; the shadows take no focus.
     QList<QWidget*> faces;
-    QWidget* next = t.Label7[0];
+    QWidget* next = t.labelPair("Label7")[0];
     do {
         if (qobject_cast<shell::MenuLabel*>(next) && (next->focusPolicy() & Qt::TabFocus))
             faces << next;
         next = next->nextInFocusChain();
-    } while (next != t.Label7[0] && faces.size() < 10);
-    EXPECT_EQ(faces, (QList<QWidget*>{t.Label7[0], t.Label3[0], t.Label2[0], t.Label5[1]}));
-    EXPECT_EQ(t.Label5[0]->focusPolicy(), Qt::NoFocus);
+    } while (next != t.labelPair("Label7")[0] && faces.size() < 10);
+    EXPECT_EQ(faces, (QList<QWidget*>{t.labelPair("Label7")[0], t.labelPair("Label3")[0],
+                                      t.labelPair("Label2")[0], t.labelPair("Label5")[1]}));
+    EXPECT_EQ(t.labelPair("Label5")[0]->focusPolicy(), Qt::NoFocus);
 
     // The focus the window gives as it opens marks nothing; the name Tab moves to is marked
     // red, alone.
     QFocusEvent opening(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QCoreApplication::sendEvent(t.Label7[0], &opening);
-    EXPECT_EQ(t.Label7[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    for (shell::MenuLabel* label : {t.Label2[0], t.Label3[0]}) {
+    QCoreApplication::sendEvent(t.labelPair("Label7")[0], &opening);
+    EXPECT_EQ(t.labelPair("Label7")[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    for (shell::MenuLabel* label : {t.labelPair("Label2")[0], t.labelPair("Label3")[0]}) {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(label, &in);
     }
-    EXPECT_EQ(t.Label3[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(t.Label2[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(t.labelPair("Label3")[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(t.labelPair("Label2")[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 
-    QTest::keyClick(t.Label5[1], Qt::Key_Return);
+    QTest::keyClick(t.labelPair("Label5")[1], Qt::Key_Return);
     settle();
     expectShown({"frmNameNote"}, shell::nameNoteCode);
     trigger(*nameNote(), "mnu_title");
-    QTest::keyClick(t.Label2[0], Qt::Key_Space);
+    QTest::keyClick(t.labelPair("Label2")[0], Qt::Key_Space);
     settle();
     expectShown({"frmNoteTutor"}, shell::noteTutorCode);
     trigger(*tutor(), "mnu_title");
-    QTest::keyClick(t.Label3[0], Qt::Key_A); // other keys do nothing
+    QTest::keyClick(t.labelPair("Label3")[0], Qt::Key_A); // other keys do nothing
     settle();
     expectShown({"frmTitle"}, mainMenu);
 }
@@ -647,7 +649,13 @@ TEST_F(NavigationTest, EveryActivationSetsTheWindowUpBeforeItHidesTheMainMenu) {
              return qobject_cast<lessons::FrmKeyboard*>(w)->lstKeySigName->count() == 15;
          }},
     };
-    for (const Case& c : cases) {
+    for (const shell::LessonRow* lesson : testing_support::currentLessons()) {
+        // A lesson without its own case is held to the shared steps only.
+        const auto known = std::find_if(cases.begin(), cases.end(),
+                                        [&](const Case& c) { return c.code == lesson->code; });
+        const Case c = known != cases.end() ? *known
+                                            : Case{lesson->code, product + " : " + lesson->caption,
+                                                   [](QWidget*) {}, [](QWidget*) { return true; }};
         SCOPED_TRACE(c.caption.toStdString());
         auto* w = qobject_cast<lessons::LessonWindow*>(app->lessonWindow(c.code));
         ASSERT_NE(w, nullptr);
