@@ -4,11 +4,16 @@
 #pragma once
 
 #include <QWidget>
+#include <span>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace platform {
+struct ControlEntry;
+}
 
 namespace shell {
 class App;
@@ -20,6 +25,8 @@ class FrmGuess : public QWidget {
     Q_OBJECT
   public:
     explicit FrmGuess(shell::App& app);
+    // The layout table that names and places its controls.
+    static std::span<const platform::ControlEntry> controlTable();
 
     void Form_Activate();
     void chkTimerOn_Click();

@@ -29,6 +29,8 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include <string>
+
 namespace lessons {
 
 namespace {
@@ -98,7 +100,13 @@ constexpr shell::ControlEntry controls[] = {
     {"lblAveGuesses", ControlKind::label, scoreRect, {}, scoreFont},
 };
 
+constexpr platform::RowNames named(controls);
+
 } // namespace
+
+std::span<const platform::ControlEntry> FrmNameNote::controlTable() const {
+    return controls;
+}
 
 FrmNameNote::FrmNameNote(shell::App& app)
     : LessonWindow(app, shell::nameNoteCode), quiz_(app.state.noteTable, *app.platform.random),
@@ -107,9 +115,7 @@ FrmNameNote::FrmNameNote(shell::App& app)
     quiz_.setKeyDraw(progress_.keyDraw());
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
-    [[maybe_unused]] const QStringList unplaced =
-        shell::applyLayout(client, controls, app_.state.largeFonts);
-    Q_ASSERT(unplaced.isEmpty()); // every control of the table was created
+    shell::applyLayout(client, controls, app_.state.largeFonts);
     // Six names to a row: all twelve in view at once, in keyboard order. The view wraps a row
     // that fills its width exactly, so the cells leave a pixel to spare.
     const int frames = 2 * lstKey->frameWidth();
@@ -122,7 +128,7 @@ FrmNameNote::~FrmNameNote() = default;
 
 void FrmNameNote::createControls() {
     createTopRow();
-    Panel3D3 = new PianoKeyboard(keyboardWidth, client);
+    Panel3D3 = named(new PianoKeyboard(keyboardWidth, client), "Panel3D3");
     createSettings();
     createScore();
 }
@@ -130,30 +136,30 @@ void FrmNameNote::createControls() {
 // Above the keyboard: the two buttons, the name of the note, the verdict and Orvin.
 void FrmNameNote::createTopRow() {
     help_button = new QToolButton(client);
-    help_button->setObjectName(QStringLiteral("help_button"));
+    named(help_button, "help_button");
     help_button->setText(tr("Hear Note"));
     help_button->setIcon(earIcon());
     help_button->setIconSize(QSize(40, 40));
     help_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help_button->setToolTip(tr("Left button: hear the note again. Right button: show the answer."));
     New_Note_Button = new QPushButton(tr("New Note"), client);
-    New_Note_Button->setObjectName(QStringLiteral("New_Note_Button"));
+    named(New_Note_Button, "New_Note_Button");
 
     auto* nameCaption = new QLabel(tr("Note"), client);
-    nameCaption->setObjectName(QStringLiteral("nameCaption"));
+    named(nameCaption, "nameCaption");
     nameCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     NoteLabel = new QLabel(client);
-    NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
+    named(NoteLabel, "NoteLabel");
     makeAnswerBox(NoteLabel);
     nameCaption->setBuddy(NoteLabel);
 
     lblStatus = new QLabel(client);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    named(lblStatus, "lblStatus");
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus->setWordWrap(true);
 
     imgOrvin = new shell::PictureBox(paintCheeringOrvin, tr("Orvin, well done"), client);
-    imgOrvin->setObjectName(QStringLiteral("imgOrvin"));
+    named(imgOrvin, "imgOrvin");
     imgOrvin->setToolTip(tr("Well done!"));
     imgOrvin->hide();
 }
@@ -161,18 +167,18 @@ void FrmNameNote::createTopRow() {
 // Below the keyboard: the range and the note-name filter.
 void FrmNameNote::createSettings() {
     auto* rangeBox = new QGroupBox(tr("Range To Generate Notes"), client);
-    rangeBox->setObjectName(QStringLiteral("rangeBox"));
+    named(rangeBox, "rangeBox");
     const QString rangeCaptions[3] = {tr("Middle C and Higher"), tr("Middle C and Lower"),
                                       tr("Entire Keyboard")};
     for (int i = 0; i < 3; ++i) {
         cmbRange[i] = new QRadioButton(rangeCaptions[i], rangeBox);
-        cmbRange[i]->setObjectName(platform::controlName("cmbRange", i));
+        named(cmbRange[i], "cmbRange", i);
     }
 
     auto* filterBox = new QGroupBox(tr("Generate Only"), client);
-    filterBox->setObjectName(QStringLiteral("filterBox"));
+    named(filterBox, "filterBox");
     lstKey = new QListWidget(filterBox);
-    lstKey->setObjectName(QStringLiteral("lstKey"));
+    named(lstKey, "lstKey");
     lstKey->setSelectionMode(QAbstractItemView::MultiSelection);
     lstKey->setFlow(QListView::LeftToRight);
     lstKey->setWrapping(true);
@@ -192,14 +198,14 @@ void FrmNameNote::createScore() {
     QLabel* scores[3] = {};
     for (int i = 0; i < 3; ++i) {
         auto* tile = new QFrame(client);
-        tile->setObjectName(QStringLiteral("%1Tile").arg(QLatin1String(scoreNames[i])));
+        named(tile, std::string(scoreNames[i]) + "Tile");
         tile->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         auto* caption = new QLabel(scoreCaptions[i], tile);
-        caption->setObjectName(QStringLiteral("%1Caption").arg(QLatin1String(scoreNames[i])));
+        named(caption, std::string(scoreNames[i]) + "Caption");
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignCenter);
         scores[i] = new QLabel(tile);
-        scores[i]->setObjectName(QString::fromLatin1(scoreNames[i]));
+        named(scores[i], scoreNames[i]);
         makeAnswerBox(scores[i]);
         scores[i]->setFocusPolicy(Qt::TabFocus); // a reader reaches the score with Tab
         caption->setBuddy(scores[i]);

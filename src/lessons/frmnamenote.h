@@ -7,12 +7,17 @@
 #include "lessons/progress/lessonprogress.h"
 
 #include <array>
+#include <span>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+
+namespace platform {
+struct ControlEntry;
+}
 
 namespace shell {
 class PictureBox;
@@ -26,6 +31,7 @@ class FrmNameNote : public LessonWindow {
     Q_OBJECT
   public:
     explicit FrmNameNote(shell::App& app);
+    std::span<const platform::ControlEntry> controlTable() const override;
     ~FrmNameNote() override;
 
     void Form_Load();

@@ -71,7 +71,13 @@ constexpr shell::ControlEntry controls[] = {
     {"Panel3D3", ControlKind::custom, {270, 690, 7650, 1275}},
 };
 
+constexpr platform::RowNames named(controls);
+
 } // namespace
+
+std::span<const platform::ControlEntry> FrmNoteTutor::controlTable() const {
+    return controls;
+}
 
 FrmNoteTutor::FrmNoteTutor(shell::App& app)
     : LessonWindow(app, shell::noteTutorCode),
@@ -81,9 +87,7 @@ FrmNoteTutor::FrmNoteTutor(shell::App& app)
     quiz_.setKeyDraw(progress_.keyDraw());
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
-    [[maybe_unused]] const QStringList unplaced =
-        shell::applyLayout(client, controls, app_.state.largeFonts);
-    Q_ASSERT(unplaced.isEmpty()); // every control of the table was created
+    shell::applyLayout(client, controls, app_.state.largeFonts);
     connectControls();
     adjustSize(); // the size to centre, menu bar included
     Form_Load();
@@ -93,46 +97,46 @@ FrmNoteTutor::~FrmNoteTutor() = default;
 
 void FrmNoteTutor::createControls() {
     NoteLabel = new QLabel(client);
-    NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
+    named(NoteLabel, "NoteLabel");
     makeAnswerBox(NoteLabel);
     staff = new StaffDisplay(noteTutorStaff, app_.state.noteTable, NoteLabel, client);
-    staff->setObjectName(QStringLiteral("staff"));
+    named(staff, "staff");
 
     auto* modeBox = new QGroupBox(tr("Mode"), client);
-    modeBox->setObjectName(QStringLiteral("modeBox"));
+    named(modeBox, "modeBox");
     const QString modeCaptions[2] = {tr("Play Keyboard"), tr("Guess Note")};
     for (int i = 0; i < 2; ++i) {
         KeyMode[i] = new QRadioButton(modeCaptions[i], modeBox);
-        KeyMode[i]->setObjectName(platform::controlName("KeyMode", i));
+        named(KeyMode[i], "KeyMode", i);
     }
 
     clef = new QToolButton(client);
-    clef->setObjectName(QStringLiteral("clef"));
+    named(clef, "clef");
     clef->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     clef->setToolTip(tr("Clef of the new notes"));
     New_Note_Button = new QPushButton(tr("New Note"), client);
-    New_Note_Button->setObjectName(QStringLiteral("New_Note_Button"));
+    named(New_Note_Button, "New_Note_Button");
     help_button = new QPushButton(tr("Hear and See"), client);
-    help_button->setObjectName(QStringLiteral("help_button"));
+    named(help_button, "help_button");
 
     // The name of the note on the staff, large, under a small caption.
     auto* nameCaption = new QLabel(tr("Note name"), client);
-    nameCaption->setObjectName(QStringLiteral("nameCaption"));
+    named(nameCaption, "nameCaption");
     nameCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     nameCaption->setBuddy(NoteLabel);
 
     imgOrvin = new shell::PictureBox(paintOrvin, tr("Orvin, time is up"), client);
-    imgOrvin->setObjectName(QStringLiteral("imgOrvin"));
+    named(imgOrvin, "imgOrvin");
     imgOrvin->setToolTip(tr("Time is up!"));
     imgOrvin->hide();
 
     // The verdict line above the keyboard.
     keyboardPanel = new QWidget(client);
-    keyboardPanel->setObjectName(QStringLiteral("keyboardPanel"));
+    named(keyboardPanel, "keyboardPanel");
     lblMessage = new QLabel(keyboardPanel);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    named(lblMessage, "lblMessage");
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Panel3D3 = new PianoKeyboard(7650, keyboardPanel);
+    Panel3D3 = named(new PianoKeyboard(7650, keyboardPanel), "Panel3D3");
 
     NoteTimer = new QTimer(this);
     NoteTimer->setObjectName(QStringLiteral("NoteTimer"));

@@ -10,12 +10,17 @@
 
 #include <array>
 #include <bitset>
+#include <span>
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolButton;
+
+namespace platform {
+struct ControlEntry;
+}
 
 namespace shell {
 class PictureBox;
@@ -30,6 +35,7 @@ class FrmNoteTutor : public LessonWindow {
     Q_OBJECT
   public:
     explicit FrmNoteTutor(shell::App& app);
+    std::span<const platform::ControlEntry> controlTable() const override;
     ~FrmNoteTutor() override;
 
     void Form_Load();

@@ -4,6 +4,10 @@
 
 #include "shell/menuwindow.h"
 
+#include "platform/controllayout.h"
+
+#include <span>
+
 namespace lessons {
 
 class LessonWindow : public shell::MenuWindow {
@@ -20,6 +24,9 @@ class LessonWindow : public shell::MenuWindow {
     void Form_Unload() override;
 
     void chord_menu_Click();
+
+    // The layout table that names and places its controls.
+    virtual std::span<const platform::ControlEntry> controlTable() const { return {}; }
 
   protected:
     // The window icon and a client area of the given size in twips, set as the central widget.

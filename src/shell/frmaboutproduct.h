@@ -4,10 +4,15 @@
 #include "platform/systemregistry.h"
 
 #include <QDialog>
+#include <span>
 
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace platform {
+struct ControlEntry;
+}
 
 namespace shell {
 
@@ -17,6 +22,8 @@ class FrmAboutProduct : public QDialog {
     Q_OBJECT
   public:
     explicit FrmAboutProduct(App& app);
+    // The layout table that names and places its controls.
+    static std::span<const platform::ControlEntry> controlTable();
 
     void Form_Load();
     void Form_Activate();

@@ -2,8 +2,13 @@
 #pragma once
 
 #include <QWidget>
+#include <span>
 
 class QLabel;
+
+namespace platform {
+struct ControlEntry;
+}
 
 namespace shell {
 
@@ -14,6 +19,8 @@ class FrmSplash : public QWidget {
     Q_OBJECT
   public:
     explicit FrmSplash(App& app);
+    // The layout table that names and places its controls.
+    static std::span<const platform::ControlEntry> controlTable();
 
     void Form_Load();
     // Some platforms paint a window as it is shown, others only once it is exposed.

@@ -57,7 +57,13 @@ constexpr ControlEntry titleLayout[] = {
     {"Label6", Kind::label, {6600, 4590, 480, 315}, TwipRect{5304, 3684, 480, 315}, {6, true}},
 };
 
+constexpr platform::RowNames named(titleLayout);
+
 } // namespace
+
+std::span<const platform::ControlEntry> FrmTitle::controlTable() {
+    return titleLayout;
+}
 
 FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
     setObjectName(QStringLiteral("frmTitle"));
@@ -68,7 +74,7 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
     setCentralWidget(client);
 
     Image1 = new PictureBox(paintTitlePicture, tr("Klavorin title picture"), client);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    named(Image1, "Image1");
     connect(Image1, &PictureBox::mouseMoved, this, &FrmTitle::Image1_MouseMove);
 
     for (const LessonRow& lesson : app_.lessons())
@@ -76,7 +82,7 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
             addLessonLabel(lesson);
 
     Label6 = new QLabel(QStringLiteral("TM"), client);
-    Label6->setObjectName(QStringLiteral("Label6"));
+    named(Label6, "Label6");
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label6->setAutoFillBackground(true);
     QPalette tmPalette = Label6->palette();
@@ -99,7 +105,7 @@ void FrmTitle::addLessonLabel(const LessonRow& lesson) {
     // The shadow is created first so that the face is drawn over it.
     for (int index : {1 - faceIndex, faceIndex}) {
         auto* label = new MenuLabel(text, client);
-        label->setObjectName(platform::controlName(lesson.menuControl, index));
+        named(label, lesson.menuControl, index);
         setForeColour(label, index == faceIndex ? black : lightGrey);
         added.pair[index] = label;
     }

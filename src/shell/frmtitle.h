@@ -5,9 +5,14 @@
 #include "shell/menuwindow.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 class QLabel;
+
+namespace platform {
+struct ControlEntry;
+}
 
 namespace shell {
 
@@ -18,6 +23,8 @@ class FrmTitle : public MenuWindow {
     Q_OBJECT
   public:
     explicit FrmTitle(App& app);
+    // The layout table that names and places its controls.
+    static std::span<const platform::ControlEntry> controlTable();
 
     void Form_Load();
     void Form_Activate() override;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,18 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
+namespace platform {
+struct ControlEntry;
+}
+
 namespace sound {
 
 class FrmSetup : public QDialog {
     Q_OBJECT
   public:
     FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon);
+    // The layout table that names and places its controls.
+    static std::span<const platform::ControlEntry> controlTable();
 
     void Form_Load();
     void OutList_Click();
