@@ -99,7 +99,7 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
 }
 
 void FrmTitle::addLessonLabel(const LessonRow& lesson) {
-    const QString text = QCoreApplication::translate(lessonTextContext, lesson.menuLabel);
+    const QString text = QCoreApplication::translate("Lessons", lesson.menuLabel);
     LessonLabel& added = lessonLabels.emplace_back(LessonLabel{&lesson, {}});
     const int faceIndex = lesson.menuFace;
     // The shadow is created first so that the face is drawn over it.

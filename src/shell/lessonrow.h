@@ -7,6 +7,7 @@ namespace shell {
 
 class App;
 
+// Its texts are written QT_TRANSLATE_NOOP("Lessons", ...) and shown translated in that context.
 struct LessonRow {
     int code;                   // its WindowCode
     const char* caption;        // the lesson's name after " : " in its caption; nullptr: none
@@ -15,10 +16,7 @@ struct LessonRow {
     const char* menuLabel;      // its name on the main menu; nullptr: not there
     const char* menuControl;    // the main menu's pair of labels that shows the name
     int menuFace;               // the element of that pair drawn over its shadow
-    QWidget* (*make)(App& app); // builds the window; nullptr when it cannot be built
+    QWidget* (*make)(App& app); // builds the window
 };
-
-// The texts of the rows are written QT_TRANSLATE_NOOP("Lessons", ...).
-inline constexpr const char* lessonTextContext = "Lessons";
 
 } // namespace shell

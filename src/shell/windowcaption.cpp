@@ -10,8 +10,7 @@ namespace shell {
 QString windowCaption(const LessonRow* lesson) {
     QString caption = QString::fromUtf8(productTitle);
     if (lesson && lesson->caption)
-        caption +=
-            QStringLiteral(" : ") + QCoreApplication::translate(lessonTextContext, lesson->caption);
+        caption += QStringLiteral(" : ") + QCoreApplication::translate("Lessons", lesson->caption);
     return caption;
 }
 
