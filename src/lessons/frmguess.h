@@ -3,17 +3,14 @@
 // goes.
 #pragma once
 
+#include "platform/controllayout.h"
+
 #include <QWidget>
-#include <span>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace platform {
-struct ControlEntry;
-}
 
 namespace shell {
 class App;

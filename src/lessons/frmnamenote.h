@@ -7,17 +7,12 @@
 #include "lessons/progress/lessonprogress.h"
 
 #include <array>
-#include <span>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-
-namespace platform {
-struct ControlEntry;
-}
 
 namespace shell {
 class PictureBox;

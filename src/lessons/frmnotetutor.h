@@ -10,17 +10,12 @@
 
 #include <array>
 #include <bitset>
-#include <span>
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolButton;
-
-namespace platform {
-struct ControlEntry;
-}
 
 namespace shell {
 class PictureBox;

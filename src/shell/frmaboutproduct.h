@@ -1,18 +1,14 @@
 // The modal About window: emblem, product title, version and the System Info button.
 #pragma once
 
+#include "platform/controllayout.h"
 #include "platform/systemregistry.h"
 
 #include <QDialog>
-#include <span>
 
 class QFrame;
 class QLabel;
 class QPushButton;
-
-namespace platform {
-struct ControlEntry;
-}
 
 namespace shell {
 

@@ -1,14 +1,11 @@
 // The splash window shown while the program starts.
 #pragma once
 
+#include "platform/controllayout.h"
+
 #include <QWidget>
-#include <span>
 
 class QLabel;
-
-namespace platform {
-struct ControlEntry;
-}
 
 namespace shell {
 

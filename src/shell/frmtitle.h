@@ -4,15 +4,12 @@
 #include "shell/lessonrow.h"
 #include "shell/menuwindow.h"
 
+#include "platform/controllayout.h"
+
 #include <array>
-#include <span>
 #include <vector>
 
 class QLabel;
-
-namespace platform {
-struct ControlEntry;
-}
 
 namespace shell {
 

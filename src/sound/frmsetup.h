@@ -5,10 +5,11 @@
 #include "sound/instrumentnames.h"
 #include "sound/soundcontext.h"
 
+#include "platform/controllayout.h"
+
 #include <QDialog>
 #include <QIcon>
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-
-namespace platform {
-struct ControlEntry;
-}
 
 namespace sound {
 
