@@ -3,7 +3,10 @@
 #include "base/layout.h"
 #include "base/programfont.h"
 
+#include <QVariant>
 #include <QWidget>
+
+#include <string>
 
 namespace base {
 
@@ -45,6 +48,43 @@ QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, bool
         control->setGeometry(pixelRect(entry, largeFonts, dpi));
     }
     return missing;
+}
+
+const ControlEntry* findRow(std::span<const ControlEntry> table, std::string_view name, int index) {
+    const std::string wanted =
+        index < 0 ? std::string(name) : std::string(name) + '_' + std::to_string(index);
+    for (const ControlEntry& entry : table)
+        if (wanted == entry.name)
+            return &entry;
+    return nullptr;
+}
+
+namespace {
+
+// The dynamic property that marks a control named without a row.
+constexpr char unlistedProperty[] = "klavorinUnlistedControl";
+
+} // namespace
+
+void RowNames::give(QWidget* control, std::string_view name, int index) const {
+    if (const ControlEntry* row = findRow(table_, name, index)) {
+        control->setObjectName(QString::fromLatin1(row->name));
+        return;
+    }
+    const QString asked = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    control->setObjectName(index < 0 ? asked : asked + u'_' + QString::number(index));
+    control->setProperty(unlistedProperty, true);
+}
+
+QStringList unlistedControls(const QWidget* root) {
+    QStringList names;
+    QList<const QWidget*> controls{root};
+    for (const QWidget* child : root->findChildren<const QWidget*>())
+        controls << child;
+    for (const QWidget* control : controls)
+        if (control->property(unlistedProperty).toBool())
+            names << control->objectName();
+    return names;
 }
 
 } // namespace base

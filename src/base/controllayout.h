@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 class QWidget;
 
@@ -72,5 +73,32 @@ const TwipRect& layoutRect(const ControlEntry& entry, bool largeFonts);
 // than the screen's, rectangles and fonts come out as at that resolution.
 QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, bool largeFonts,
                         int dpi = 0);
+
+// The row of `table` for the control `name`, or for element `index` of the control array
+// `name` ("root_opt" 2: "root_opt_2"); nullptr when the table has none.
+const ControlEntry* findRow(std::span<const ControlEntry> table, std::string_view name,
+                            int index = -1);
+
+// Names the controls a window makes after their rows of its layout table, so that each name is
+// written once, in the table. A control asked for by a name the table lacks keeps that name
+// and is marked: unlistedControls() finds it, and applyLayout leaves it where it is.
+class RowNames {
+  public:
+    constexpr explicit RowNames(std::span<const ControlEntry> table) : table_(table) {}
+
+    template <typename Control>
+    Control* operator()(Control* control, std::string_view name, int index = -1) const {
+        give(control, name, index);
+        return control;
+    }
+
+  private:
+    void give(QWidget* control, std::string_view name, int index) const;
+
+    std::span<const ControlEntry> table_;
+};
+
+// The names of the controls under `root`, itself included, named without a row of their table.
+QStringList unlistedControls(const QWidget* root);
 
 } // namespace base

@@ -10,11 +10,9 @@
 #include "shell/accessibility.h"
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/frmtitle.h"
 #include "shell/navigation.h"
 #include "shell/painting/paintedicon.h"
 #include "shell/picturebox.h"
-#include "shell/product.h"
 
 #include "sound/midipacking.h"
 
@@ -62,6 +60,8 @@ constexpr base::ControlEntry chordLayout[] = {
     {"view_button", ControlKind::button, {6540, 3420, 1485, 990}},
 };
 
+constexpr base::RowNames named(chordLayout);
+
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -71,8 +71,7 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 template <typename Widget, typename... Args>
 Widget* makeControl(const char* name, QWidget* parent, Args&&... args) {
     auto* widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
+    return named(widget, name);
 }
 
 QLabel* makeLabel(const char* name, QWidget* parent, const QColor& colour = {}) {
@@ -90,7 +89,7 @@ QFrame* makeFrame(const char* name, QWidget* parent) {
 
 } // namespace
 
-std::span<const base::ControlEntry> FrmChord::layout() {
+std::span<const base::ControlEntry> FrmChord::controlTable() const {
     return chordLayout;
 }
 
@@ -129,7 +128,7 @@ FrmChord::FrmChord(shell::App& app)
     Mh3dFrame1 = makeFrame("Mh3dFrame1", client);
     for (int i = 0; i < inversionOptionCount; ++i) {
         root_opt[i] = new QRadioButton(QString::fromUtf8(inversionCaptions[i]), Mh3dFrame1);
-        root_opt[i]->setObjectName(base::controlName("root_opt", i));
+        named(root_opt[i], "root_opt", i);
         root_opt[i]->installEventFilter(this);
         connect(root_opt[i], &QRadioButton::clicked, this, [this, i] { root_opt_Click(i); });
     }
@@ -187,15 +186,9 @@ void FrmChord::fillChordLists() {
 }
 
 void FrmChord::lessonActivated() {
-    unsetCursor();
-    setWindowTitle(QString::fromUtf8(shell::productTitle) +
-                   QStringLiteral(" : Chord Encyclopedia"));
     model.showAlternateName();
     render();
-    app_.state.currentWindow = shell::chordCode;
     view_button->setFocus();
-    if (app_.titleLoaded())
-        app_.frmTitle().hide();
 }
 
 void FrmChord::Form_Deactivate() {

@@ -31,7 +31,7 @@ class FrmChord : public LessonWindow {
     ~FrmChord() override;
 
     // Every control's place and font, in twips of the client area.
-    static std::span<const base::ControlEntry> layout();
+    std::span<const base::ControlEntry> controlTable() const override;
 
     void Form_Load();
     void Form_Deactivate() override;

@@ -32,9 +32,15 @@ constexpr base::ControlEntry controls[] = {
     {"Label2", ControlKind::wrappedLabel, {240, 1260, 4320, 1080}},
 };
 
+constexpr base::RowNames named(controls);
+
 const char* const tooLongText = "The 'Guess Time' must be less than or equal to 65.535 seconds.";
 
 } // namespace
+
+std::span<const base::ControlEntry> FrmGuess::controlTable() {
+    return controls;
+}
 
 FrmGuess::FrmGuess(shell::App& app) : app_(app) {
     setObjectName(QStringLiteral("frmGuess"));
@@ -44,26 +50,24 @@ FrmGuess::FrmGuess(shell::App& app) : app_(app) {
     setFixedSize(base::twipsToPixels(clientWidth), base::twipsToPixels(clientHeight));
 
     chkTimerOn = new QCheckBox(tr("Guess Timer On"), this);
-    chkTimerOn->setObjectName(QStringLiteral("chkTimerOn"));
+    named(chkTimerOn, "chkTimerOn");
     GuessTime = new QLineEdit(this);
-    GuessTime->setObjectName(QStringLiteral("GuessTime"));
+    named(GuessTime, "GuessTime");
     GuessTime->setEnabled(false);
     Label1 = new QLabel(tr("Seconds"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    named(Label1, "Label1");
     Label1->setBuddy(GuessTime);
     Command3D1 = new QPushButton(tr("OK"), this);
-    Command3D1->setObjectName(QStringLiteral("Command3D1"));
+    named(Command3D1, "Command3D1");
     Label2 = new QLabel(
         tr("By turning the timer on, Klavorin will time your guess when you are in 'Guess Note' "
            "mode.  If the time has elapsed and you have not guessed the note, Klavorin will "
            "automatically show and play the correct note."),
         this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    named(Label2, "Label2");
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    [[maybe_unused]] const QStringList unplaced =
-        base::applyLayout(this, controls, app_.state.largeFonts);
-    Q_ASSERT(unplaced.isEmpty());
+    base::applyLayout(this, controls, app_.state.largeFonts);
 
     connect(chkTimerOn, &QCheckBox::clicked, this, &FrmGuess::chkTimerOn_Click);
     connect(Command3D1, &QPushButton::clicked, this, &FrmGuess::Command3D1_Click);

@@ -3,6 +3,8 @@
 // goes.
 #pragma once
 
+#include "base/controllayout.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -20,6 +22,8 @@ class FrmGuess : public QWidget {
     Q_OBJECT
   public:
     explicit FrmGuess(shell::App& app);
+    // The layout table that names and places its controls.
+    static std::span<const base::ControlEntry> controlTable();
 
     void Form_Activate();
     void chkTimerOn_Click();

@@ -14,11 +14,9 @@
 #include "shell/accessibility.h"
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/frmtitle.h"
 #include "shell/navigation.h"
 #include "shell/painting/palette.h"
 #include "shell/picturebox.h"
-#include "shell/product.h"
 
 #include "base/layout.h"
 #include "music/keysignatures.h"
@@ -39,6 +37,8 @@ namespace lessons {
 
 namespace {
 
+const base::RowNames named(keyboardBasicsControls());
+
 enum Tab { keyboardTab, keySignaturesTab, greatStaffTabIndex };
 
 const char* const helpText = "Click on the keysignature you would like to see and hear.";
@@ -55,7 +55,7 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 
 QFrame* makePanel(const char* name, QFrame::Shadow shadow, QWidget* parent) {
     auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
+    named(panel, name);
     panel->setFrameStyle(QFrame::Panel | shadow);
     return panel;
 }
@@ -96,12 +96,16 @@ class FrmKeyboard::Sound final : public music::ScaleSound {
     bool cut_ = false;
 };
 
+std::span<const base::ControlEntry> FrmKeyboard::controlTable() const {
+    return keyboardBasicsControls();
+}
+
 FrmKeyboard::FrmKeyboard(shell::App& app) : LessonWindow(app, shell::keyboardCode) {
     setObjectName(QStringLiteral("frmKeyboard"));
     QWidget* client = makeClientArea(keyboardBasicsWidth, keyboardBasicsHeight);
 
     tabKeyboard = new QTabWidget(client);
-    tabKeyboard->setObjectName(QStringLiteral("tabKeyboard"));
+    named(tabKeyboard, "tabKeyboard");
     tabKeyboard->setMouseTracking(true);
     tabKeyboard->installEventFilter(this);
     const char* const surfaces[3] = {"keyboardSurface", "keySignaturesSurface",
@@ -136,7 +140,7 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
 
     for (int i = 0; i < topicCount; ++i) {
         auto* mark = new QuestionMarkPanel(i < labelledTopicCount ? SSPanel1 : surface);
-        mark->setObjectName(base::controlName("QuestionMark", i));
+        named(mark, "QuestionMark", i);
         mark->setAccessibleName(i < labelledTopicCount
                                     ? QString::fromUtf8(topicLabel(i).data(), topicLabel(i).size())
                                     : tr("More information"));
@@ -151,7 +155,7 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
         const std::string_view label = topicLabel(i);
         lblQuestionText[i] =
             new QLabel(QString::fromUtf8(label.data(), qsizetype(label.size())), SSPanel1);
-        lblQuestionText[i]->setObjectName(base::controlName("lblQuestionText", i));
+        named(lblQuestionText[i], "lblQuestionText", i);
         lblQuestionText[i]->setBuddy(QuestionMark[i]);
         lblQuestionText[i]->installEventFilter(this);
     }
@@ -160,15 +164,15 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
         pointerLines[i] = new PointerLine(QString::fromLatin1(lines[i].name), SSPanel1);
 
     Label2 = new QLabel(tr("Click on a"), surface);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    named(Label2, "Label2");
     const QString more[2] = {tr("to find out"), tr("more!")};
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(more[i], surface);
-        Label1[i]->setObjectName(base::controlName("Label1", i));
+        named(Label1[i], "Label1", i);
     }
 
     Text1 = new QPlainTextEdit(surface);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    named(Text1, "Text1");
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Text1->setFocusPolicy(Qt::StrongFocus);
@@ -184,7 +188,7 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
 
 void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
     lstKeySigName = new QListWidget(surface);
-    lstKeySigName->setObjectName(QStringLiteral("lstKeySigName"));
+    named(lstKeySigName, "lstKeySigName");
     lstKeySigName->setAccessibleName(tr("Key signatures"));
     lstKeySigName->setAccessibleDescription(QString::fromUtf8(helpText));
     lstKeySigName->viewport()->setMouseTracking(true);
@@ -202,7 +206,7 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
     });
 
     KeySigHelpText = new QLabel(QString::fromUtf8(helpText), surface);
-    KeySigHelpText->setObjectName(QStringLiteral("KeySigHelpText"));
+    named(KeySigHelpText, "KeySigHelpText");
     KeySigHelpText->setWordWrap(true);
     setTextColour(KeySigHelpText, shell::painting::darkRed);
 
@@ -226,9 +230,9 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
 
 void FrmKeyboard::buildGreatStaffTab(QWidget* surface) {
     greatStaff = new StaffWidget(greatStaffTab, surface);
-    greatStaff->setObjectName(QStringLiteral("greatStaff"));
+    named(greatStaff, "greatStaff");
     Label3 = new QLabel(QString::fromUtf8(greatStaffText), surface);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    named(Label3, "Label3");
     Label3->setWordWrap(true);
     setTextColour(Label3, shell::painting::darkRed);
 }
@@ -263,13 +267,10 @@ void FrmKeyboard::Form_Load() {
 }
 
 void FrmKeyboard::lessonActivated() {
-    unsetCursor();
-    app_.state.currentWindow = shell::keyboardCode;
     {
         const QSignalBlocker quiet(lstKeySigName);
         lstKeySigName->clear();
     }
-    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Keyboard Basics"));
     if (model_.activate(app_.state.largeFonts))
         applyLargeFontShifts();
     showGreatStaffNames();
@@ -284,8 +285,6 @@ void FrmKeyboard::lessonActivated() {
     lstKeySigName->setCurrentRow(music::cMajorIndex);
     model_.keySigClickEnabled = true;
     showAccidentals();
-    if (app_.titleLoaded())
-        app_.frmTitle().hide();
 }
 
 void FrmKeyboard::applyLargeFontShifts() {

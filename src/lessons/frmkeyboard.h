@@ -28,6 +28,7 @@ class FrmKeyboard : public LessonWindow {
     Q_OBJECT
   public:
     explicit FrmKeyboard(shell::App& app);
+    std::span<const base::ControlEntry> controlTable() const override;
     ~FrmKeyboard() override;
 
     void Form_Load();

@@ -12,11 +12,8 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/frmtitle.h"
-#include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
-#include "shell/product.h"
 
 #include "base/controllayout.h"
 #include "base/layout.h"
@@ -31,6 +28,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QToolButton>
+
+#include <string>
 
 namespace lessons {
 
@@ -101,7 +100,13 @@ constexpr base::ControlEntry controls[] = {
     {"lblAveGuesses", ControlKind::label, scoreRect, {}, scoreFont},
 };
 
+constexpr base::RowNames named(controls);
+
 } // namespace
+
+std::span<const base::ControlEntry> FrmNameNote::controlTable() const {
+    return controls;
+}
 
 FrmNameNote::FrmNameNote(shell::App& app)
     : LessonWindow(app, shell::nameNoteCode), quiz_(app.state.noteTable, *app.platform.random),
@@ -110,9 +115,7 @@ FrmNameNote::FrmNameNote(shell::App& app)
     quiz_.setKeyDraw(progress_.keyDraw());
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
-    [[maybe_unused]] const QStringList unplaced =
-        base::applyLayout(client, controls, app_.state.largeFonts);
-    Q_ASSERT(unplaced.isEmpty()); // every control of the table was created
+    base::applyLayout(client, controls, app_.state.largeFonts);
     // Six names to a row: all twelve in view at once, in keyboard order. The view wraps a row
     // that fills its width exactly, so the cells leave a pixel to spare.
     const int frames = 2 * lstKey->frameWidth();
@@ -125,7 +128,7 @@ FrmNameNote::~FrmNameNote() = default;
 
 void FrmNameNote::createControls() {
     createTopRow();
-    Panel3D3 = new PianoKeyboard(keyboardWidth, client);
+    Panel3D3 = named(new PianoKeyboard(keyboardWidth, client), "Panel3D3");
     createSettings();
     createScore();
 }
@@ -133,30 +136,30 @@ void FrmNameNote::createControls() {
 // Above the keyboard: the two buttons, the name of the note, the verdict and Orvin.
 void FrmNameNote::createTopRow() {
     help_button = new QToolButton(client);
-    help_button->setObjectName(QStringLiteral("help_button"));
+    named(help_button, "help_button");
     help_button->setText(tr("Hear Note"));
     help_button->setIcon(earIcon());
     help_button->setIconSize(QSize(40, 40));
     help_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help_button->setToolTip(tr("Left button: hear the note again. Right button: show the answer."));
     New_Note_Button = new QPushButton(tr("New Note"), client);
-    New_Note_Button->setObjectName(QStringLiteral("New_Note_Button"));
+    named(New_Note_Button, "New_Note_Button");
 
     auto* nameCaption = new QLabel(tr("Note"), client);
-    nameCaption->setObjectName(QStringLiteral("nameCaption"));
+    named(nameCaption, "nameCaption");
     nameCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     NoteLabel = new QLabel(client);
-    NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
+    named(NoteLabel, "NoteLabel");
     makeAnswerBox(NoteLabel);
     nameCaption->setBuddy(NoteLabel);
 
     lblStatus = new QLabel(client);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    named(lblStatus, "lblStatus");
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus->setWordWrap(true);
 
     imgOrvin = new shell::PictureBox(paintCheeringOrvin, tr("Orvin, well done"), client);
-    imgOrvin->setObjectName(QStringLiteral("imgOrvin"));
+    named(imgOrvin, "imgOrvin");
     imgOrvin->setToolTip(tr("Well done!"));
     imgOrvin->hide();
 }
@@ -164,18 +167,18 @@ void FrmNameNote::createTopRow() {
 // Below the keyboard: the range and the note-name filter.
 void FrmNameNote::createSettings() {
     auto* rangeBox = new QGroupBox(tr("Range To Generate Notes"), client);
-    rangeBox->setObjectName(QStringLiteral("rangeBox"));
+    named(rangeBox, "rangeBox");
     const QString rangeCaptions[3] = {tr("Middle C and Higher"), tr("Middle C and Lower"),
                                       tr("Entire Keyboard")};
     for (int i = 0; i < 3; ++i) {
         cmbRange[i] = new QRadioButton(rangeCaptions[i], rangeBox);
-        cmbRange[i]->setObjectName(base::controlName("cmbRange", i));
+        named(cmbRange[i], "cmbRange", i);
     }
 
     auto* filterBox = new QGroupBox(tr("Generate Only"), client);
-    filterBox->setObjectName(QStringLiteral("filterBox"));
+    named(filterBox, "filterBox");
     lstKey = new QListWidget(filterBox);
-    lstKey->setObjectName(QStringLiteral("lstKey"));
+    named(lstKey, "lstKey");
     lstKey->setSelectionMode(QAbstractItemView::MultiSelection);
     lstKey->setFlow(QListView::LeftToRight);
     lstKey->setWrapping(true);
@@ -195,14 +198,14 @@ void FrmNameNote::createScore() {
     QLabel* scores[3] = {};
     for (int i = 0; i < 3; ++i) {
         auto* tile = new QFrame(client);
-        tile->setObjectName(QStringLiteral("%1Tile").arg(QLatin1String(scoreNames[i])));
+        named(tile, std::string(scoreNames[i]) + "Tile");
         tile->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         auto* caption = new QLabel(scoreCaptions[i], tile);
-        caption->setObjectName(QStringLiteral("%1Caption").arg(QLatin1String(scoreNames[i])));
+        named(caption, std::string(scoreNames[i]) + "Caption");
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignCenter);
         scores[i] = new QLabel(tile);
-        scores[i]->setObjectName(QString::fromLatin1(scoreNames[i]));
+        named(scores[i], scoreNames[i]);
         makeAnswerBox(scores[i]);
         scores[i]->setFocusPolicy(Qt::TabFocus); // a reader reaches the score with Tab
         caption->setBuddy(scores[i]);
@@ -240,7 +243,7 @@ void FrmNameNote::connectControls() {
 void FrmNameNote::Form_Load() {
     lstKey->setCurrentRow(0, QItemSelectionModel::NoUpdate); // the names come at activation
     if (app_.state.largeFonts)
-        shell::loadLargeFontLayout(app_, shell::nameNoteLayout, this);
+        loadLargeFontLayout();
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
     quiz_.load();
@@ -265,9 +268,6 @@ void FrmNameNote::playFirstNote() {
 }
 
 void FrmNameNote::lessonActivated() {
-    unsetCursor();
-    app_.state.currentWindow = shell::nameNoteCode;
-    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Name That Note"));
     sound::openMidiInput(app_.sound, midiKeyTarget(*this, windowCode_));
     lstKey->clear();
     for (int key = 0; key < NameNoteQuiz::listedNames; ++key) {
@@ -277,8 +277,6 @@ void FrmNameNote::lessonActivated() {
         item->setSizeHint(lstKey->gridSize());
     }
     Panel3D3->setKeyCursorOnAllKeys();
-    if (app_.titleLoaded())
-        app_.frmTitle().hide();
 }
 
 void FrmNameNote::stopForClose() {

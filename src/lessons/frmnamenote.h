@@ -26,6 +26,7 @@ class FrmNameNote : public LessonWindow {
     Q_OBJECT
   public:
     explicit FrmNameNote(shell::App& app);
+    std::span<const base::ControlEntry> controlTable() const override;
     ~FrmNameNote() override;
 
     void Form_Load();

@@ -13,8 +13,6 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/frmtitle.h"
-#include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
@@ -72,7 +70,13 @@ constexpr base::ControlEntry controls[] = {
     {"Panel3D3", ControlKind::custom, {270, 690, 7650, 1275}},
 };
 
+constexpr base::RowNames named(controls);
+
 } // namespace
+
+std::span<const base::ControlEntry> FrmNoteTutor::controlTable() const {
+    return controls;
+}
 
 FrmNoteTutor::FrmNoteTutor(shell::App& app)
     : LessonWindow(app, shell::noteTutorCode),
@@ -83,9 +87,7 @@ FrmNoteTutor::FrmNoteTutor(shell::App& app)
     quiz_.setKeyDraw(progress_.keyDraw());
     client = makeClientArea(clientWidth, clientHeight);
     createControls();
-    [[maybe_unused]] const QStringList unplaced =
-        base::applyLayout(client, controls, app_.state.largeFonts);
-    Q_ASSERT(unplaced.isEmpty()); // every control of the table was created
+    base::applyLayout(client, controls, app_.state.largeFonts);
     connectControls();
     adjustSize(); // the size to centre, menu bar included
     Form_Load();
@@ -95,46 +97,46 @@ FrmNoteTutor::~FrmNoteTutor() = default;
 
 void FrmNoteTutor::createControls() {
     NoteLabel = new QLabel(client);
-    NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
+    named(NoteLabel, "NoteLabel");
     makeAnswerBox(NoteLabel);
     staff = new StaffDisplay(noteTutorStaff, app_.state.noteTable, NoteLabel, client);
-    staff->setObjectName(QStringLiteral("staff"));
+    named(staff, "staff");
 
     auto* modeBox = new QGroupBox(tr("Mode"), client);
-    modeBox->setObjectName(QStringLiteral("modeBox"));
+    named(modeBox, "modeBox");
     const QString modeCaptions[2] = {tr("Play Keyboard"), tr("Guess Note")};
     for (int i = 0; i < 2; ++i) {
         KeyMode[i] = new QRadioButton(modeCaptions[i], modeBox);
-        KeyMode[i]->setObjectName(base::controlName("KeyMode", i));
+        named(KeyMode[i], "KeyMode", i);
     }
 
     clef = new QToolButton(client);
-    clef->setObjectName(QStringLiteral("clef"));
+    named(clef, "clef");
     clef->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     clef->setToolTip(tr("Clef of the new notes"));
     New_Note_Button = new QPushButton(tr("New Note"), client);
-    New_Note_Button->setObjectName(QStringLiteral("New_Note_Button"));
+    named(New_Note_Button, "New_Note_Button");
     help_button = new QPushButton(tr("Hear and See"), client);
-    help_button->setObjectName(QStringLiteral("help_button"));
+    named(help_button, "help_button");
 
     // The name of the note on the staff, large, under a small caption.
     auto* nameCaption = new QLabel(tr("Note name"), client);
-    nameCaption->setObjectName(QStringLiteral("nameCaption"));
+    named(nameCaption, "nameCaption");
     nameCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     nameCaption->setBuddy(NoteLabel);
 
     imgOrvin = new shell::PictureBox(paintOrvin, tr("Orvin, time is up"), client);
-    imgOrvin->setObjectName(QStringLiteral("imgOrvin"));
+    named(imgOrvin, "imgOrvin");
     imgOrvin->setToolTip(tr("Time is up!"));
     imgOrvin->hide();
 
     // The verdict line above the keyboard.
     keyboardPanel = new QWidget(client);
-    keyboardPanel->setObjectName(QStringLiteral("keyboardPanel"));
+    named(keyboardPanel, "keyboardPanel");
     lblMessage = new QLabel(keyboardPanel);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    named(lblMessage, "lblMessage");
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Panel3D3 = new PianoKeyboard(7650, keyboardPanel);
+    Panel3D3 = named(new PianoKeyboard(7650, keyboardPanel), "Panel3D3");
 
     NoteTimer = new QTimer(this);
     NoteTimer->setObjectName(QStringLiteral("NoteTimer"));
@@ -172,7 +174,7 @@ void FrmNoteTutor::Form_Load() {
     if (windowState() == Qt::WindowNoState)
         shell::centreForm(this);
     if (app_.state.largeFonts) {
-        shell::loadLargeFontLayout(app_, shell::noteTutorLayout, this);
+        loadLargeFontLayout();
         staff->lowerClefsForLargeFonts(app_.state.staffNoteOffset);
     }
     staff->setNoteOffset(app_.state.staffNoteOffset);
@@ -230,14 +232,9 @@ void FrmNoteTutor::relayPresses() {
 }
 
 void FrmNoteTutor::lessonActivated() {
-    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Note Tutor"));
-    app_.state.currentWindow = shell::noteTutorCode;
     imgOrvin->hide();
-    unsetCursor();
     sound::openMidiInput(app_.sound, midiKeyTarget(*this, windowCode_));
     relayPresses();
-    if (app_.titleLoaded())
-        app_.frmTitle().hide();
 }
 
 void FrmNoteTutor::Form_Deactivate() {

@@ -29,6 +29,7 @@ class FrmNoteTutor : public LessonWindow, private NoteTutorPlayback::Window {
     Q_OBJECT
   public:
     explicit FrmNoteTutor(shell::App& app);
+    std::span<const base::ControlEntry> controlTable() const override;
     ~FrmNoteTutor() override;
 
     void Form_Load();

@@ -3,8 +3,10 @@
 
 #include "shell/app.h"
 #include "shell/frmtitle.h"
+#include "shell/largefonts.h"
 #include "shell/navigation.h"
 #include "shell/pictures.h"
+#include "shell/windowcaption.h"
 
 #include "sound/midiinput.h"
 
@@ -20,7 +22,12 @@ void LessonWindow::Form_Activate() {
     activationHandled();
     if (closing_)
         return;
+    unsetCursor();
+    app_.state.currentWindow = windowCode_;
+    setWindowTitle(shell::windowCaption(app_.lesson(windowCode_)));
     lessonActivated();
+    if (app_.titleLoaded())
+        app_.frmTitle().hide();
 }
 
 void LessonWindow::showEvent(QShowEvent* event) {
@@ -76,6 +83,11 @@ void LessonWindow::switchTo(int targetCode, bool hideFirst) {
         leavingWindow();
         sound::closeMidiInput(app_.sound);
     });
+}
+
+void LessonWindow::loadLargeFontLayout() {
+    if (const shell::LessonRow* row = app_.lesson(windowCode_); row && row->largeFontLayout)
+        shell::loadLargeFontLayout(app_, row->largeFontLayout, this);
 }
 
 QWidget* LessonWindow::makeClientArea(int widthTwips, int heightTwips) {

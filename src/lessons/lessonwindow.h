@@ -4,6 +4,10 @@
 
 #include "shell/menuwindow.h"
 
+#include "base/controllayout.h"
+
+#include <span>
+
 namespace lessons {
 
 class LessonWindow : public shell::MenuWindow {
@@ -11,18 +15,25 @@ class LessonWindow : public shell::MenuWindow {
   public:
     LessonWindow(shell::App& app, int windowCode);
 
-    // Ignores an activation still queued when the close box was pressed.
+    // Ignores an activation still queued when the close box was pressed. Otherwise the window
+    // becomes current with the normal pointer and its caption, runs its own steps, and hides
+    // the main menu.
     void Form_Activate() final;
     void Form_QueryUnload();
     // The close box: the main menu comes back and this window unloads.
     void Form_Unload() override;
 
+    // The layout table that names and places its controls.
+    virtual std::span<const base::ControlEntry> controlTable() const { return {}; }
+
   protected:
     // The window icon and a client area of the given size in twips, set as the central widget.
     QWidget* makeClientArea(int widthTwips, int heightTwips);
+    // Reads the large-font layout file of this lesson's catalogue row, when it has one.
+    void loadLargeFontLayout();
     void showEvent(QShowEvent* event) override;
 
-    // The window's own work on activation.
+    // The window's own steps on activation.
     virtual void lessonActivated() = 0;
     // What the window stops when its close box is pressed, before it goes.
     virtual void stopForClose() {}

@@ -9,17 +9,46 @@
 #include "lessons/progress/frmprogress.h"
 
 #include "shell/app.h"
+#include "shell/largefonts.h"
+
+#include <QtGlobal>
 
 namespace lessons {
 
+namespace {
+
+template <typename Window> QWidget* make(shell::App& app) {
+    return new Window(app);
+}
+
+QWidget* makeGraphics(shell::App&) {
+    return new FrmGraphics();
+}
+
+// The main menu's labels are made in this order, which is their Tab order.
+constexpr shell::LessonRow catalogue[] = {
+    {shell::chordCode, QT_TRANSLATE_NOOP("Lessons", "Chord Encyclopedia"), true, 0,
+     QT_TRANSLATE_NOOP("Lessons", "Chord Encylopedia"), "Label7", 0, make<FrmChord>},
+    {shell::keyboardCode, QT_TRANSLATE_NOOP("Lessons", "Keyboard Basics"), true, 0,
+     QT_TRANSLATE_NOOP("Lessons", "Keyboard Basics"), "Label3", 0, make<FrmKeyboard>},
+    {shell::noteTutorCode, QT_TRANSLATE_NOOP("Lessons", "Note Tutor"), true, shell::noteTutorLayout,
+     QT_TRANSLATE_NOOP("Lessons", "Note Tutor"), "Label2", 0, make<FrmNoteTutor>},
+    {shell::nameNoteCode, QT_TRANSLATE_NOOP("Lessons", "Name That Note"), true,
+     shell::nameNoteLayout, QT_TRANSLATE_NOOP("Lessons", "Name That Note"), "Label5", 1,
+     make<FrmNameNote>},
+    {shell::graphicsWindowCode, nullptr, false, 0, nullptr, nullptr, 0, makeGraphics},
+    {shell::guessTimerCode, nullptr, false, 0, nullptr, nullptr, 0, make<FrmGuess>},
+    {shell::progressCode, nullptr, false, 0, nullptr, nullptr, 0, make<FrmProgress>},
+};
+
+} // namespace
+
+std::span<const shell::LessonRow> lessonCatalogue() {
+    return catalogue;
+}
+
 void registerLessonWindows(shell::App& app) {
-    app.setLessonFactory(shell::graphicsWindowCode, [](shell::App&) { return new FrmGraphics(); });
-    app.setLessonFactory(shell::noteTutorCode, [](shell::App& a) { return new FrmNoteTutor(a); });
-    app.setLessonFactory(shell::nameNoteCode, [](shell::App& a) { return new FrmNameNote(a); });
-    app.setLessonFactory(shell::chordCode, [](shell::App& a) { return new FrmChord(a); });
-    app.setLessonFactory(shell::guessTimerCode, [](shell::App& a) { return new FrmGuess(a); });
-    app.setLessonFactory(shell::keyboardCode, [](shell::App& a) { return new FrmKeyboard(a); });
-    app.setLessonFactory(shell::progressCode, [](shell::App& a) { return new FrmProgress(a); });
+    app.setLessons(catalogue);
 }
 
 } // namespace lessons

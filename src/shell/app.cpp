@@ -63,6 +63,20 @@ sound::FrmSetup& App::frmSetup() {
     return *setup_;
 }
 
+void App::setLessons(std::span<const LessonRow> rows) {
+    catalogue_ = rows;
+    for (const LessonRow& row : rows)
+        if (row.make)
+            factories_[row.code] = row.make;
+}
+
+const LessonRow* App::lesson(int code) const {
+    for (const LessonRow& row : catalogue_)
+        if (row.code == code)
+            return &row;
+    return nullptr;
+}
+
 void App::setLessonFactory(int code, WindowFactory factory) {
     factories_[code] = std::move(factory);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/appstate.h"
+#include "shell/lessonrow.h"
 
 #include "sound/instrumentnames.h"
 #include "sound/midiinput.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 class QWidget;
 
@@ -69,9 +71,15 @@ class App {
     sound::FrmSetup& frmSetup();
     bool setupLoaded() const { return setup_ != nullptr; }
 
-    // Lesson windows are made by the lessons layer, which registers a factory per code.
+    // Lesson windows are made by the lessons layer, which registers its catalogue: a row and a
+    // factory per code. A factory set afterwards replaces the row's.
+    void setLessons(std::span<const LessonRow> rows);
     using WindowFactory = std::function<QWidget*(App&)>;
     void setLessonFactory(int code, WindowFactory factory);
+
+    // The catalogue's rows in their order, and the row of `code` (nullptr when none).
+    std::span<const LessonRow> lessons() const { return catalogue_; }
+    const LessonRow* lesson(int code) const;
 
     // The lesson window with this code when it is loaded; nullptr otherwise.
     QWidget* loadedLessonWindow(int code) const;
@@ -89,6 +97,7 @@ class App {
     std::unique_ptr<FrmTitle> title_;
     std::unique_ptr<FrmAboutProduct> about_;
     std::unique_ptr<sound::FrmSetup> setup_;
+    std::span<const LessonRow> catalogue_;
     std::map<int, WindowFactory> factories_;
     std::map<int, QPointer<QWidget>> lessons_;
 };

@@ -42,6 +42,8 @@ constexpr ControlEntry aboutLayout[] = {
     {"butAboutOK", Kind::button, {4320, 1770, 1110, 420}},
 };
 
+constexpr base::RowNames named(aboutLayout);
+
 // Registry values are read into a buffer of this size; a longer value fails to read.
 constexpr std::size_t keyBufferSize = 1024;
 
@@ -58,6 +60,10 @@ QPixmap emblemPixmap(const QSize& size, qreal ratio) {
 
 } // namespace
 
+std::span<const base::ControlEntry> FrmAboutProduct::controlTable() {
+    return aboutLayout;
+}
+
 FrmAboutProduct::FrmAboutProduct(App& app) : QDialog(nullptr), app_(app) {
     setObjectName(QStringLiteral("frmAboutProduct"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -67,27 +73,27 @@ FrmAboutProduct::FrmAboutProduct(App& app) : QDialog(nullptr), app_(app) {
     setWindowIcon(applicationIcon());
 
     Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    named(Image1, "Image1");
     Image1->setAccessibleName(tr("Klavorin emblem"));
 
     lblProductTitle = new QLabel(this);
-    lblProductTitle->setObjectName(QStringLiteral("lblProductTitle"));
+    named(lblProductTitle, "lblProductTitle");
 
     lblVersionInfo = new QLabel(this);
-    lblVersionInfo->setObjectName(QStringLiteral("lblVersionInfo"));
+    named(lblVersionInfo, "lblVersionInfo");
 
     Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    named(Line1, "Line1");
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
 
     butSysInfo = new QPushButton(tr("&System Info..."), this);
-    butSysInfo->setObjectName(QStringLiteral("butSysInfo"));
+    named(butSysInfo, "butSysInfo");
     butSysInfo->setAutoDefault(false);
     connect(butSysInfo, &QPushButton::clicked, this, &FrmAboutProduct::butSysInfo_Click);
 
     butAboutOK = new QPushButton(tr("OK"), this);
-    butAboutOK->setObjectName(QStringLiteral("butAboutOK"));
+    named(butAboutOK, "butAboutOK");
     butAboutOK->setDefault(true);
     connect(butAboutOK, &QPushButton::clicked, this, &FrmAboutProduct::butAboutOK_Click);
 

@@ -1,6 +1,7 @@
 // The modal About window: emblem, product title, version and the System Info button.
 #pragma once
 
+#include "base/controllayout.h"
 #include "platform/systemregistry.h"
 
 #include <QDialog>
@@ -17,6 +18,8 @@ class FrmAboutProduct : public QDialog {
     Q_OBJECT
   public:
     explicit FrmAboutProduct(App& app);
+    // The layout table that names and places its controls.
+    static std::span<const base::ControlEntry> controlTable();
 
     void Form_Load();
     void Form_Activate();

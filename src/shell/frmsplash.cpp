@@ -43,7 +43,13 @@ constexpr ControlEntry splashLayout[] = {
     {"InfoBox", Kind::wrappedLabel, {1890, 4350, 3345, 700}, TwipRect{1790, 4050, 2645, 630}},
 };
 
+constexpr base::RowNames named(splashLayout);
+
 } // namespace
+
+std::span<const base::ControlEntry> FrmSplash::controlTable() {
+    return splashLayout;
+}
 
 FrmSplash::FrmSplash(App& app)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app) {
@@ -53,14 +59,14 @@ FrmSplash::FrmSplash(App& app)
     setWindowTitle(app.applicationTitle);
 
     Image1 = new PictureBox(paintSplashPicture, tr("Klavorin splash picture"), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    named(Image1, "Image1");
 
     lblVersion = new QLabel(this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    named(lblVersion, "lblVersion");
     lblVersion->setAlignment(Qt::AlignCenter);
 
     InfoBox = new QLabel(this);
-    InfoBox->setObjectName(QStringLiteral("InfoBox"));
+    named(InfoBox, "InfoBox");
     InfoBox->setAlignment(Qt::AlignCenter);
     InfoBox->setWordWrap(true);
     InfoBox->setText(tr("Learn the piano keyboard, notes on the staff and chords.\n"

@@ -1,6 +1,8 @@
 // The splash window shown while the program starts.
 #pragma once
 
+#include "base/controllayout.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,6 +16,8 @@ class FrmSplash : public QWidget {
     Q_OBJECT
   public:
     explicit FrmSplash(App& app);
+    // The layout table that names and places its controls.
+    static std::span<const base::ControlEntry> controlTable();
 
     void Form_Load();
     // Some platforms paint a window as it is shown, others only once it is exposed.

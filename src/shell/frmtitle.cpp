@@ -13,6 +13,7 @@
 #include "base/layout.h"
 #include "music/notetable.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace shell {
@@ -61,7 +62,13 @@ constexpr ControlEntry titleLayout[] = {
     {"Label6", Kind::label, {6600, 4590, 480, 315}, TwipRect{5304, 3684, 480, 315}, {6, true}},
 };
 
+constexpr base::RowNames named(titleLayout);
+
 } // namespace
+
+std::span<const base::ControlEntry> FrmTitle::controlTable() {
+    return titleLayout;
+}
 
 FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
     setObjectName(QStringLiteral("frmTitle"));
@@ -72,41 +79,15 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
     setCentralWidget(client);
 
     Image1 = new PictureBox(paintTitlePicture, tr("Klavorin title picture"), client);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    named(Image1, "Image1");
     connect(Image1, &PictureBox::mouseMoved, this, &FrmTitle::Image1_MouseMove);
 
-    auto makePair = [&](std::array<MenuLabel*, 2>& pair, const char* base, const QString& text,
-                        int faceIndex, auto moveHandler, auto clickHandler) {
-        // The shadow is created first so that the face is drawn over it.
-        for (int index : {1 - faceIndex, faceIndex}) {
-            auto* label = new MenuLabel(text, client);
-            label->setObjectName(base::controlName(base, index));
-            setForeColour(label, index == faceIndex ? black : lightGrey);
-            if (index == faceIndex)
-                label->setFocusPolicy(Qt::StrongFocus); // the face is the one Tab reaches
-            connect(label, &MenuLabel::mouseMoved, this,
-                    [this, index, moveHandler] { (this->*moveHandler)(index); });
-            // The focused name is marked as the pointer marks it, and alone.
-            connect(label, &MenuLabel::focusEntered, this, [this, index, moveHandler] {
-                resetMenuLabels();
-                (this->*moveHandler)(index);
-            });
-            connect(label, &MenuLabel::clicked, this,
-                    [this, index, clickHandler] { (this->*clickHandler)(index); });
-            pair[index] = label;
-        }
-    };
-    makePair(Label7, "Label7", tr("Chord Encylopedia"), 0, &FrmTitle::Label7_MouseMove,
-             &FrmTitle::Label7_Click);
-    makePair(Label3, "Label3", tr("Keyboard Basics"), 0, &FrmTitle::Label3_MouseMove,
-             &FrmTitle::Label3_Click);
-    makePair(Label2, "Label2", tr("Note Tutor"), 0, &FrmTitle::Label2_MouseMove,
-             &FrmTitle::Label2_Click);
-    makePair(Label5, "Label5", tr("Name That Note"), 1, &FrmTitle::Label5_MouseMove,
-             &FrmTitle::Label5_Click);
+    for (const LessonRow& lesson : app_.lessons())
+        if (lesson.menuLabel)
+            addLessonLabel(lesson);
 
     Label6 = new QLabel(QStringLiteral("TM"), client);
-    Label6->setObjectName(QStringLiteral("Label6"));
+    named(Label6, "Label6");
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label6->setAutoFillBackground(true);
     QPalette tmPalette = Label6->palette();
@@ -120,6 +101,42 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
 
     setWindowIcon(applicationIcon());
     Form_Load();
+}
+
+void FrmTitle::addLessonLabel(const LessonRow& lesson) {
+    const QString text = QCoreApplication::translate("Lessons", lesson.menuLabel);
+    LessonLabel& added = lessonLabels.emplace_back(LessonLabel{&lesson, {}});
+    const int faceIndex = lesson.menuFace;
+    // The shadow is created first so that the face is drawn over it.
+    for (int index : {1 - faceIndex, faceIndex}) {
+        auto* label = new MenuLabel(text, client);
+        named(label, lesson.menuControl, index);
+        setForeColour(label, index == faceIndex ? black : lightGrey);
+        added.pair[index] = label;
+    }
+    MenuLabel* face = added.face();
+    face->setFocusPolicy(Qt::StrongFocus); // the face is the one Tab reaches
+    for (MenuLabel* label : added.pair) {
+        connect(label, &MenuLabel::mouseMoved, this, [this, face] { highlight(face); });
+        // The focused name is marked as the pointer marks it, and alone.
+        connect(label, &MenuLabel::focusEntered, this, [this, face] {
+            resetMenuLabels();
+            highlight(face);
+        });
+        connect(label, &MenuLabel::clicked, this, [this, code = lesson.code] { openLesson(code); });
+    }
+}
+
+const FrmTitle::LessonLabel* FrmTitle::lessonLabel(const char* control) const {
+    for (const LessonLabel& label : lessonLabels)
+        if (qstrcmp(label.lesson->menuControl, control) == 0)
+            return &label;
+    return nullptr;
+}
+
+std::array<MenuLabel*, 2> FrmTitle::labelPair(const char* control) const {
+    const LessonLabel* label = lessonLabel(control);
+    return label ? label->pair : std::array<MenuLabel*, 2>{};
 }
 
 void FrmTitle::Form_Load() {
@@ -137,7 +154,7 @@ void FrmTitle::Form_Activate() {
     app_.state.currentWindow.reset();
     unsetCursor();
     resetMenuLabels();
-    setWindowTitle(windowCaption(mainMenuCode));
+    setWindowTitle(windowCaption(nullptr));
 }
 
 void FrmTitle::Form_Unload() {
@@ -145,8 +162,8 @@ void FrmTitle::Form_Unload() {
 }
 
 void FrmTitle::resetMenuLabels() {
-    for (MenuLabel* face : {Label5[1], Label2[0], Label7[0], Label3[0]})
-        setForeColour(face, black);
+    for (const LessonLabel& label : lessonLabels)
+        setForeColour(label.face(), black);
     labelHighlighted = false;
 }
 
@@ -162,30 +179,41 @@ void FrmTitle::Image1_MouseMove() {
         resetMenuLabels();
 }
 
+// Either element of a pair marks its face.
 void FrmTitle::Label2_MouseMove(int) {
-    highlight(Label2[0]);
+    highlightLesson("Label2");
 }
 void FrmTitle::Label3_MouseMove(int) {
-    highlight(Label3[0]);
+    highlightLesson("Label3");
 }
 void FrmTitle::Label5_MouseMove(int) {
-    highlight(Label5[1]);
+    highlightLesson("Label5");
 }
 void FrmTitle::Label7_MouseMove(int) {
-    highlight(Label7[0]);
+    highlightLesson("Label7");
 }
 
 void FrmTitle::Label2_Click(int) {
-    openLesson(noteTutorCode);
+    openLessonOf("Label2");
 }
 void FrmTitle::Label3_Click(int) {
-    openLesson(keyboardCode);
+    openLessonOf("Label3");
 }
 void FrmTitle::Label5_Click(int) {
-    openLesson(nameNoteCode);
+    openLessonOf("Label5");
 }
 void FrmTitle::Label7_Click(int) {
-    openLesson(chordCode);
+    openLessonOf("Label7");
+}
+
+void FrmTitle::highlightLesson(const char* control) {
+    if (const LessonLabel* label = lessonLabel(control))
+        highlight(label->face());
+}
+
+void FrmTitle::openLessonOf(const char* control) {
+    if (const LessonLabel* label = lessonLabel(control))
+        openLesson(label->lesson->code);
 }
 
 void FrmTitle::openLesson(int windowCode) {

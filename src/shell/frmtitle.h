@@ -1,9 +1,13 @@
-// The main menu window: the title picture with the four lesson names over it.
+// The main menu window: the title picture with the lesson names over it.
 #pragma once
 
+#include "shell/lessonrow.h"
 #include "shell/menuwindow.h"
 
+#include "base/controllayout.h"
+
 #include <array>
+#include <vector>
 
 class QLabel;
 
@@ -16,6 +20,8 @@ class FrmTitle : public MenuWindow {
     Q_OBJECT
   public:
     explicit FrmTitle(App& app);
+    // The layout table that names and places its controls.
+    static std::span<const base::ControlEntry> controlTable();
 
     void Form_Load();
     void Form_Activate() override;
@@ -38,17 +44,27 @@ class FrmTitle : public MenuWindow {
 
     void resetMenuLabels();
 
+    // A lesson's name: its face over its shadow, the pair named after the catalogue row.
+    struct LessonLabel {
+        const LessonRow* lesson;
+        std::array<MenuLabel*, 2> pair;
+        MenuLabel* face() const { return pair[lesson->menuFace]; }
+    };
+    // The pair named `control` ("Label2_0", "Label2_1"); a pair of nullptr when none.
+    std::array<MenuLabel*, 2> labelPair(const char* control) const;
+
     bool labelHighlighted = false;
 
     QWidget* client;
     PictureBox* Image1;
-    std::array<MenuLabel*, 2> Label2{}; // "Note Tutor": face 0
-    std::array<MenuLabel*, 2> Label3{}; // "Keyboard Basics": face 0
-    std::array<MenuLabel*, 2> Label5{}; // "Name That Note": face 1
-    std::array<MenuLabel*, 2> Label7{}; // "Chord Encylopedia": face 0
+    std::vector<LessonLabel> lessonLabels; // in the catalogue's order, which is the Tab order
     QLabel* Label6;
 
   private:
+    void addLessonLabel(const LessonRow& lesson);
+    const LessonLabel* lessonLabel(const char* control) const;
+    void highlightLesson(const char* control);
+    void openLessonOf(const char* control);
     void highlight(MenuLabel* face);
     void openLesson(int windowCode);
     void setNotation(int notation);

@@ -36,7 +36,7 @@ MenuWindow::MenuWindow(App& app, int windowCode)
     for (const QString& name : menus_.targetItems())
         menus_.onClick(name, [this, name] { openFromMenu(name); });
     // Shown before its first activation, or never activated, it still has its caption.
-    setWindowTitle(windowCaption(windowCode));
+    setWindowTitle(windowCaption(app.lesson(windowCode)));
 }
 
 void MenuWindow::openFromMenu(const QString& itemName) {

@@ -26,13 +26,10 @@ QWidget* windowFor(App& app, int code) {
 
 void leaveCurrentWindow(App& app) {
     if (const auto code = app.state.currentWindow) {
-        for (int candidate : {noteTutorCode, keyboardCode, chordCode, nameNoteCode}) {
-            if (*code != candidate)
-                continue;
-            if (QWidget* window = app.loadedLessonWindow(candidate))
+        const LessonRow* lesson = app.lesson(*code);
+        if (lesson && lesson->canBeCurrent)
+            if (QWidget* window = app.loadedLessonWindow(*code))
                 window->hide();
-            break;
-        }
     }
     sound::closeMidiInput(app.sound);
 }

@@ -1,29 +1,17 @@
 #include "shell/windowcaption.h"
 
-#include "shell/appstate.h"
+#include "shell/lessonrow.h"
 #include "shell/product.h"
+
+#include <QCoreApplication>
 
 namespace shell {
 
-QString windowCaption(int windowCode) {
-    const char* lesson = nullptr;
-    switch (windowCode) {
-    case noteTutorCode:
-        lesson = " : Note Tutor";
-        break;
-    case chordCode:
-        lesson = " : Chord Encyclopedia";
-        break;
-    case keyboardCode:
-        lesson = " : Keyboard Basics";
-        break;
-    case nameNoteCode:
-        lesson = " : Name That Note";
-        break;
-    default:
-        break;
-    }
-    return QString::fromUtf8(productTitle) + (lesson ? QString::fromUtf8(lesson) : QString());
+QString windowCaption(const LessonRow* lesson) {
+    QString caption = QString::fromUtf8(productTitle);
+    if (lesson && lesson->caption)
+        caption += QStringLiteral(" : ") + QCoreApplication::translate("Lessons", lesson->caption);
+    return caption;
 }
 
 } // namespace shell

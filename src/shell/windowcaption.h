@@ -5,7 +5,9 @@
 
 namespace shell {
 
+struct LessonRow;
+
 // "Klavorin for Windows", followed for a lesson by " : " and its name.
-QString windowCaption(int windowCode);
+QString windowCaption(const LessonRow* lesson);
 
 } // namespace shell

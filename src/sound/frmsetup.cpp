@@ -38,15 +38,17 @@ constexpr base::ControlEntry setupLayout[] = {
     {"btnSetupOK", Kind::button, {1320, 3480, 1455, 540}},
 };
 
+constexpr base::RowNames named(setupLayout);
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    named(label, name);
     return label;
 }
 
 QComboBox* makeList(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
+    named(list, name);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return list;
 }
@@ -64,6 +66,10 @@ void fillList(QComboBox* list, const std::vector<std::string>& entries) {
 }
 
 } // namespace
+
+std::span<const base::ControlEntry> FrmSetup::controlTable() {
+    return setupLayout;
+}
 
 FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), sound_(sound), names_(names),
@@ -89,11 +95,11 @@ FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon
     Panel3D3->setAlignment(Qt::AlignCenter);
 
     Panel3D4 = new QFrame(this);
-    Panel3D4->setObjectName(QStringLiteral("Panel3D4"));
+    named(Panel3D4, "Panel3D4");
     Panel3D4->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     HScroll2 = new QScrollBar(Qt::Horizontal, Panel3D4);
-    HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    named(HScroll2, "HScroll2");
     HScroll2->setRange(0, instrumentCount - 1);
     HScroll2->setPageStep(8);
     // QScrollBar inverts its keys for vertical bars' sake; here Right must mean the next program.
@@ -102,7 +108,7 @@ FrmSetup::FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
 
     btnSetupOK = new QPushButton(tr("OK"), this);
-    btnSetupOK->setObjectName(QStringLiteral("btnSetupOK"));
+    named(btnSetupOK, "btnSetupOK");
     btnSetupOK->setDefault(true);
     connect(btnSetupOK, &QPushButton::clicked, this, [this] { btnSetupOK_Click(); });
 

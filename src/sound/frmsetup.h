@@ -5,6 +5,8 @@
 #include "sound/instrumentnames.h"
 #include "sound/soundcontext.h"
 
+#include "base/controllayout.h"
+
 #include <QDialog>
 #include <QIcon>
 
@@ -23,6 +25,8 @@ class FrmSetup : public QDialog {
     Q_OBJECT
   public:
     FrmSetup(SoundContext& sound, const InstrumentNames& names, QIcon icon);
+    // The layout table that names and places its controls.
+    static std::span<const base::ControlEntry> controlTable();
 
     void Form_Load();
     void OutList_Click();

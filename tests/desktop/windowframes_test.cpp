@@ -22,18 +22,19 @@ struct WindowCase {
     std::function<QWidget*(shell::App&)> build;
 };
 
-const WindowCase windows[] = {
-    {"frmTitle", [](shell::App& a) -> QWidget* { return &a.frmTitle(); }},
-    {"frmNoteTutor", [](shell::App& a) { return a.lessonWindow(shell::noteTutorCode); }},
-    {"frmNameNote", [](shell::App& a) { return a.lessonWindow(shell::nameNoteCode); }},
-    {"frmChord", [](shell::App& a) { return a.lessonWindow(shell::chordCode); }},
-    {"frmKeyboard", [](shell::App& a) { return a.lessonWindow(shell::keyboardCode); }},
-    {"frmAboutProduct",
-     [](shell::App& a) -> QWidget* {
-         shell::fillAboutWindow(a);
-         return &a.frmAboutProduct();
-     }},
-};
+// The main menu, every lesson and the About window.
+std::vector<WindowCase> windowCases() {
+    std::vector<WindowCase> cases = {
+        {"frmTitle", [](shell::App& a) -> QWidget* { return &a.frmTitle(); }}};
+    for (const shell::LessonRow* lesson : testing_support::currentLessons())
+        cases.push_back({lesson->caption,
+                         [code = lesson->code](shell::App& a) { return a.lessonWindow(code); }});
+    cases.push_back({"frmAboutProduct", [](shell::App& a) -> QWidget* {
+                         shell::fillAboutWindow(a);
+                         return &a.frmAboutProduct();
+                     }});
+    return cases;
+}
 
 class WindowFramesTest : public LessonTest {};
 
@@ -41,7 +42,7 @@ TEST_F(WindowFramesTest, EachWindowStandsCentredFrameAndAllWithoutAResizeHandle)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under with-desktop.sh";
     makeLessonApp(true);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
-    for (const WindowCase& window : windows) {
+    for (const WindowCase& window : windowCases()) {
         SCOPED_TRACE(window.name);
         QWidget* built = window.build(*app);
         ASSERT_NE(built, nullptr);

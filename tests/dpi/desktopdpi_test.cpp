@@ -88,21 +88,25 @@ struct WindowCase {
     std::function<QWidget*(shell::App&)> build;
 };
 
-const WindowCase windows[] = {
-    {"frmTitle", [](shell::App& a) -> QWidget* { return &a.frmTitle(); }},
-    {"frmSplash", [](shell::App& a) -> QWidget* { return &a.frmSplash(); }},
-    {"frmAboutProduct",
-     [](shell::App& a) -> QWidget* {
-         shell::fillAboutWindow(a);
-         return &a.frmAboutProduct();
-     }},
-    {"frmSetup", [](shell::App& a) -> QWidget* { return &a.frmSetup(); }},
-    {"frmNoteTutor", [](shell::App& a) { return a.lessonWindow(shell::noteTutorCode); }},
-    {"frmNameNote", [](shell::App& a) { return a.lessonWindow(shell::nameNoteCode); }},
-    {"frmChord", [](shell::App& a) { return a.lessonWindow(shell::chordCode); }},
-    {"frmKeyboard", [](shell::App& a) { return a.lessonWindow(shell::keyboardCode); }},
-    {"frmGuess", [](shell::App& a) { return a.lessonWindow(shell::guessTimerCode); }},
-};
+// Every window with texts: the shell's, every lesson and the guess timer.
+std::vector<WindowCase> windowCases() {
+    std::vector<WindowCase> cases = {
+        {"frmTitle", [](shell::App& a) -> QWidget* { return &a.frmTitle(); }},
+        {"frmSplash", [](shell::App& a) -> QWidget* { return &a.frmSplash(); }},
+        {"frmAboutProduct",
+         [](shell::App& a) -> QWidget* {
+             shell::fillAboutWindow(a);
+             return &a.frmAboutProduct();
+         }},
+        {"frmSetup", [](shell::App& a) -> QWidget* { return &a.frmSetup(); }},
+    };
+    for (const shell::LessonRow* lesson : testing_support::currentLessons())
+        cases.push_back({lesson->caption,
+                         [code = lesson->code](shell::App& a) { return a.lessonWindow(code); }});
+    cases.push_back(
+        {"frmGuess", [](shell::App& a) { return a.lessonWindow(shell::guessTimerCode); }});
+    return cases;
+}
 
 std::string problemsOf(const QWidget* window) {
     return textFitsProblems(window).join(QLatin1Char('\n')).toStdString();
@@ -132,9 +136,10 @@ TEST_F(DesktopTest, MainMenuAndSplashStandOnTheirPicturesAsLaidOut) {
     shell::FrmTitle& title = app->frmTitle();
     EXPECT_EQ(title.client->size(),
               large ? QSize(at(7560) - at(1600), at(5745) - at(1200)) : QSize(at(7560), at(5745)));
-    EXPECT_EQ(title.Label7[0]->pos(),
+    EXPECT_EQ(title.labelPair("Label7")[0]->pos(),
               large ? QPoint(at(2832), at(1704)) : QPoint(at(2970), at(2415)));
-    EXPECT_EQ(title.Label5[1]->pos(), large ? QPoint(at(96), at(3904)) : QPoint(at(255), at(5070)));
+    EXPECT_EQ(title.labelPair("Label5")[1]->pos(),
+              large ? QPoint(at(96), at(3904)) : QPoint(at(255), at(5070)));
     EXPECT_EQ(title.Label6->pos(), large ? QPoint(at(5304), at(3684)) : QPoint(at(6600), at(4590)));
     EXPECT_EQ(problemsOf(&title), "");
 
@@ -149,7 +154,7 @@ TEST_F(DesktopTest, MainMenuAndSplashStandOnTheirPicturesAsLaidOut) {
 
 TEST_F(DesktopTest, EveryTextOfEveryWindowFitsItsBox) {
     startOnThisDesktop();
-    for (const WindowCase& window : windows) {
+    for (const WindowCase& window : windowCases()) {
         SCOPED_TRACE(window.name);
         QWidget* built = window.build(*app);
         ASSERT_NE(built, nullptr);

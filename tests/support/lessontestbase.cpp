@@ -17,6 +17,14 @@ std::uint32_t off(int note) {
     return sound::noteOffMessage(note);
 }
 
+std::vector<const shell::LessonRow*> currentLessons() {
+    std::vector<const shell::LessonRow*> rows;
+    for (const shell::LessonRow& row : lessons::lessonCatalogue())
+        if (row.canBeCurrent)
+            rows.push_back(&row);
+    return rows;
+}
+
 void SteppingClock::processEventsFor(double maxSeconds) {
     QCoreApplication::processEvents();
     now += std::min(maxSeconds, 0.05);

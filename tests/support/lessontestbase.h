@@ -7,6 +7,7 @@
 
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
+#include "lessons/lessonwindows.h"
 #include "lessons/pianokeyboard.h"
 
 #include <QColor>
@@ -50,6 +51,9 @@ class SteppingClock final : public platform::Clock {
 constexpr double higherDraw(int key) {
     return (key - 24 + 0.5) / 29;
 }
+
+// The catalogue's lessons that can be the current window, in its order.
+std::vector<const shell::LessonRow*> currentLessons();
 
 class LessonTest : public AppTest {
   protected:

@@ -145,23 +145,22 @@ TEST_F(Accessibility, EveryWindowNamesEveryControl) {
     makeLessonApp(true);
     music::buildChordTable(app->state.chordTables);
     openOutput();
-    const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
+    std::vector<std::pair<std::string, std::function<QWidget*()>>> windows = {
         {"frmTitle", [&] { return &app->frmTitle(); }},
         {"frmAboutProduct", [&] { return &app->frmAboutProduct(); }},
         {"frmSetup", [&] { return &app->frmSetup(); }},
-        {"frmNoteTutor", [&] { return app->lessonWindow(shell::noteTutorCode); }},
-        {"frmNameNote", [&] { return app->lessonWindow(shell::nameNoteCode); }},
-        {"frmChord", [&] { return app->lessonWindow(shell::chordCode); }},
         {"frmGuess", [&] { return app->lessonWindow(shell::guessTimerCode); }},
-        {"frmKeyboard", [&] { return app->lessonWindow(shell::keyboardCode); }},
     };
+    for (const shell::LessonRow* lesson : testing_support::currentLessons())
+        windows.emplace_back(lesson->caption,
+                             [&, code = lesson->code] { return app->lessonWindow(code); });
     for (const auto& [name, open] : windows) {
         SCOPED_TRACE(name);
         QWidget* w = open();
         ASSERT_NE(w, nullptr);
         w->show();
         QCoreApplication::processEvents();
-        EXPECT_GE(expectEveryControlNamed(accessible(w), name), 3);
+        EXPECT_GE(expectEveryControlNamed(accessible(w), QString::fromStdString(name)), 3);
         w->hide();
     }
 }
@@ -308,12 +307,12 @@ TEST_F(Accessibility, MainMenuLessonsAreButtonsAndTheirShadowsAreNotThere) {
     makeLessonApp(false);
     shell::FrmTitle& t = app->frmTitle();
     t.show();
-    QAccessibleInterface* face = accessible(t.Label5[1]);
+    QAccessibleInterface* face = accessible(t.labelPair("Label5")[1]);
     EXPECT_EQ(face->role(), QAccessible::Button);
     EXPECT_EQ(face->text(QAccessible::Name), "Name That Note");
     EXPECT_TRUE(
         face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    EXPECT_TRUE(accessible(t.Label5[0])->state().invisible);
+    EXPECT_TRUE(accessible(t.labelPair("Label5")[0])->state().invisible);
     EXPECT_FALSE(face->state().invisible);
 }
 

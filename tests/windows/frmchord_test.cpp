@@ -89,7 +89,6 @@ class ChordTest : public LessonTest {
 
 TEST_F(ChordTest, ControlsSitWhereTheLayoutPutsThemWithTheirFontsAndColours) {
     FrmChord& w = window();
-    EXPECT_EQ(base::applyLayout(w.client, FrmChord::layout(), 0), QStringList{});
     EXPECT_EQ(w.client->size(), QSize(568, 370));
     EXPECT_EQ(w.picChordKeys->geometry(), QRect(10, 12, 548, 118));
     EXPECT_FALSE(w.Picture2->isVisibleTo(&w));

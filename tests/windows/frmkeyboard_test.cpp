@@ -371,8 +371,6 @@ TEST_F(KeyboardTest, QuestionMarksTakeTheKeyCursorOnHover) {
 
 TEST_F(KeyboardTest, ControlsSitAtTheirTwipsWithTheirFontsColoursAndTexts) {
     FrmKeyboard& w = window();
-    EXPECT_EQ(base::applyLayout(w.centralWidget(), lessons::keyboardBasicsControls(), 0),
-              QStringList{});
     EXPECT_EQ(w.tabKeyboard->geometry(), base::twipsRect(0, 15, 9420, 6870));
     EXPECT_EQ(w.SSPanel2->y(), base::twipsToPixels(570));
     EXPECT_EQ(w.SSPanel2->parentWidget(), w.SSPanel1);

@@ -31,36 +31,39 @@ class FrmTitleTest : public AppTest {
 TEST_F(FrmTitleTest, LabelsStandAtTheirPlacesWithFacesOverShadows) {
     auto& t = title();
     EXPECT_EQ(t.client->size(), QSize(504, 383));
-    EXPECT_EQ(t.Label7[0]->text(), "Chord Encylopedia");
-    EXPECT_EQ(t.Label7[0]->geometry(), QRect(198, 161, 177, 25));
-    EXPECT_EQ(t.Label5[1]->geometry().topLeft(), QPoint(17, 338));
+    EXPECT_EQ(t.labelPair("Label7")[0]->text(), "Chord Encylopedia");
+    EXPECT_EQ(t.labelPair("Label7")[0]->geometry(), QRect(198, 161, 177, 25));
+    EXPECT_EQ(t.labelPair("Label5")[1]->geometry().topLeft(), QPoint(17, 338));
     EXPECT_EQ(t.Label6->text(), "TM");
     EXPECT_EQ(t.Label6->geometry().topLeft(), QPoint(440, 306));
-    EXPECT_EQ(fore(t.Label5[0]), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(fore(t.Label5[1]), black);
+    EXPECT_EQ(fore(t.labelPair("Label5")[0]), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(fore(t.labelPair("Label5")[1]), black);
     // The face is above its shadow in the stacking order.
     const auto children = t.client->children();
-    EXPECT_GT(children.indexOf(t.Label5[1]), children.indexOf(t.Label5[0]));
-    EXPECT_GT(children.indexOf(t.Label2[0]), children.indexOf(t.Label2[1]));
-    EXPECT_EQ(t.findChild<QLabel*>("Label5_1"), t.Label5[1]);
+    EXPECT_GT(children.indexOf(t.labelPair("Label5")[1]),
+              children.indexOf(t.labelPair("Label5")[0]));
+    EXPECT_GT(children.indexOf(t.labelPair("Label2")[0]),
+              children.indexOf(t.labelPair("Label2")[1]));
+    EXPECT_EQ(t.findChild<QLabel*>("Label5_1"), t.labelPair("Label5")[1]);
 }
 
 TEST_F(FrmTitleTest, HoverPaintsTheFaceRedUntilThePointerCrossesThePicture) {
     auto& t = title();
     t.show();
-    QTest::mouseMove(t.Label2[0], QPoint(5, 5));
-    EXPECT_EQ(fore(t.Label2[0]), red);
+    QTest::mouseMove(t.labelPair("Label2")[0], QPoint(5, 5));
+    EXPECT_EQ(fore(t.labelPair("Label2")[0]), red);
     t.Label5_MouseMove(0); // either element paints the face, element 1
-    EXPECT_EQ(fore(t.Label5[1]), red);
-    EXPECT_EQ(fore(t.Label5[0]), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(fore(t.labelPair("Label5")[1]), red);
+    EXPECT_EQ(fore(t.labelPair("Label5")[0]), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_TRUE(t.labelHighlighted);
     t.Image1_MouseMove();
-    for (QLabel* face : {t.Label5[1], t.Label2[0], t.Label7[0], t.Label3[0]})
+    for (QLabel* face : {t.labelPair("Label5")[1], t.labelPair("Label2")[0],
+                         t.labelPair("Label7")[0], t.labelPair("Label3")[0]})
         EXPECT_EQ(fore(face), black);
     EXPECT_FALSE(t.labelHighlighted);
     t.Label3_MouseMove(1);
     t.Form_Activate();
-    EXPECT_EQ(fore(t.Label3[0]), black);
+    EXPECT_EQ(fore(t.labelPair("Label3")[0]), black);
     EXPECT_EQ(t.windowTitle(), "Klavorin for Windows");
     EXPECT_FALSE(app->state.currentWindow.has_value());
 }
@@ -115,10 +118,10 @@ TEST_F(FrmTitleTest, EveryShadowFallsDownAndRight) {
             const char* name;
             shell::MenuLabel* face;
             shell::MenuLabel* shadow;
-        } names[] = {{"Label7", t.Label7[0], t.Label7[1]},
-                     {"Label3", t.Label3[0], t.Label3[1]},
-                     {"Label2", t.Label2[0], t.Label2[1]},
-                     {"Label5", t.Label5[1], t.Label5[0]}};
+        } names[] = {{"Label7", t.labelPair("Label7")[0], t.labelPair("Label7")[1]},
+                     {"Label3", t.labelPair("Label3")[0], t.labelPair("Label3")[1]},
+                     {"Label2", t.labelPair("Label2")[0], t.labelPair("Label2")[1]},
+                     {"Label5", t.labelPair("Label5")[1], t.labelPair("Label5")[0]}};
         for (const auto& n : names) {
             SCOPED_TRACE(std::string(n.name) + (largeFonts ? " large" : " small"));
             const QPoint fall = n.shadow->pos() - n.face->pos();
@@ -134,5 +137,5 @@ TEST_F(FrmTitleTest, LargeFontsShrinkTheWindowAndMoveTheNames) {
     auto& t = app->frmTitle();
     EXPECT_EQ(t.client->size(), QSize(504 - 107, 383 - 80));
     EXPECT_EQ(t.Label6->pos(), QPoint(354, 246));
-    EXPECT_EQ(t.Label5[1]->pos(), QPoint(6, 260));
+    EXPECT_EQ(t.labelPair("Label5")[1]->pos(), QPoint(6, 260));
 }

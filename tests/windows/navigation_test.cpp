@@ -3,6 +3,8 @@
 // that each window carries on its own.
 #include "support/lessontestbase.h"
 
+#include "lessons/frmchord.h"
+#include "lessons/frmkeyboard.h"
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/lessonwindow.h"
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +60,26 @@ class ShowSpy : public QObject {
     std::function<std::set<std::string>()> visible_;
 };
 
+// Runs `seen` each time its object receives an event of the type given.
+class EventSpy : public QObject {
+  public:
+    EventSpy(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_)
+            seen_();
+        return false;
+    }
+
+  private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
+
 class NavigationTest : public LessonTest {
   protected:
     NavigationTest() {
@@ -82,8 +105,8 @@ class NavigationTest : public LessonTest {
         std::set<std::string> names;
         if (app->frmTitle().isVisible())
             names.insert("frmTitle");
-        for (int code : {shell::noteTutorCode, shell::nameNoteCode})
-            if (QWidget* w = app->loadedLessonWindow(code); w && w->isVisible())
+        for (const shell::LessonRow* lesson : testing_support::currentLessons())
+            if (QWidget* w = app->loadedLessonWindow(lesson->code); w && w->isVisible())
                 names.insert(w->objectName().toStdString());
         return names;
     }
@@ -166,36 +189,37 @@ TEST_F(NavigationTest, TheMainMenuLessonsAreReachedWithTabAndOpenedWithReturnOrS
     shell::FrmTitle& t = app->frmTitle();
     // Tab goes through the four faces, top to bottom; the shadows take no focus.
     QList<QWidget*> faces;
-    QWidget* next = t.Label7[0];
+    QWidget* next = t.labelPair("Label7")[0];
     do {
         if (qobject_cast<shell::MenuLabel*>(next) && (next->focusPolicy() & Qt::TabFocus))
             faces << next;
         next = next->nextInFocusChain();
-    } while (next != t.Label7[0] && faces.size() < 10);
-    EXPECT_EQ(faces, (QList<QWidget*>{t.Label7[0], t.Label3[0], t.Label2[0], t.Label5[1]}));
-    EXPECT_EQ(t.Label5[0]->focusPolicy(), Qt::NoFocus);
+    } while (next != t.labelPair("Label7")[0] && faces.size() < 10);
+    EXPECT_EQ(faces, (QList<QWidget*>{t.labelPair("Label7")[0], t.labelPair("Label3")[0],
+                                      t.labelPair("Label2")[0], t.labelPair("Label5")[1]}));
+    EXPECT_EQ(t.labelPair("Label5")[0]->focusPolicy(), Qt::NoFocus);
 
     // The focus the window gives as it opens marks nothing; the name Tab moves to is marked
     // red, alone.
     QFocusEvent opening(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QCoreApplication::sendEvent(t.Label7[0], &opening);
-    EXPECT_EQ(t.Label7[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    for (shell::MenuLabel* label : {t.Label2[0], t.Label3[0]}) {
+    QCoreApplication::sendEvent(t.labelPair("Label7")[0], &opening);
+    EXPECT_EQ(t.labelPair("Label7")[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    for (shell::MenuLabel* label : {t.labelPair("Label2")[0], t.labelPair("Label3")[0]}) {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(label, &in);
     }
-    EXPECT_EQ(t.Label3[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(t.Label2[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(t.labelPair("Label3")[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(t.labelPair("Label2")[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 
-    QTest::keyClick(t.Label5[1], Qt::Key_Return);
+    QTest::keyClick(t.labelPair("Label5")[1], Qt::Key_Return);
     settle();
     expectShown({"frmNameNote"}, shell::nameNoteCode);
     trigger(*nameNote(), "mnu_title");
-    QTest::keyClick(t.Label2[0], Qt::Key_Space);
+    QTest::keyClick(t.labelPair("Label2")[0], Qt::Key_Space);
     settle();
     expectShown({"frmNoteTutor"}, shell::noteTutorCode);
     trigger(*tutor(), "mnu_title");
-    QTest::keyClick(t.Label3[0], Qt::Key_A); // other keys do nothing
+    QTest::keyClick(t.labelPair("Label3")[0], Qt::Key_A); // other keys do nothing
     settle();
     expectShown({"frmTitle"}, mainMenu);
 }
@@ -594,4 +618,74 @@ TEST_F(NavigationTest, AWindowShownWithoutActivationBecomesCurrentOnce) {
     EXPECT_EQ(test.midiIn->opens.size(), 3u);
     QTest::qWait(500);
     EXPECT_EQ(test.midiIn->opens.size(), 3u) << "set up twice";
+}
+
+// Every lesson's activation starts alike: by the time its own steps have run and the main menu
+// hides, which it does last, the window is current, with its caption and the normal pointer.
+TEST_F(NavigationTest, EveryActivationSetsTheWindowUpBeforeItHidesTheMainMenu) {
+    music::buildChordTable(app->state.chordTables);
+    struct Case {
+        int code;
+        QString caption;
+        std::function<void(QWidget*)> undoOwnStep;
+        std::function<bool(QWidget*)> ownStepDone;
+    };
+    const QString product = "Klavorin for Windows";
+    const std::vector<Case> cases = {
+        {shell::noteTutorCode, product + " : Note Tutor",
+         [](QWidget* w) { qobject_cast<lessons::FrmNoteTutor*>(w)->imgOrvin->show(); },
+         [](QWidget* w) { return qobject_cast<lessons::FrmNoteTutor*>(w)->imgOrvin->isHidden(); }},
+        {shell::nameNoteCode, product + " : Name That Note",
+         [](QWidget* w) { qobject_cast<lessons::FrmNameNote*>(w)->lstKey->clear(); },
+         [](QWidget* w) { return qobject_cast<lessons::FrmNameNote*>(w)->lstKey->count() == 12; }},
+        {shell::chordCode, product + " : Chord Encyclopedia",
+         [](QWidget* w) { qobject_cast<lessons::FrmChord*>(w)->lblAlternateName->setText("-"); },
+         [](QWidget* w) {
+             return qobject_cast<lessons::FrmChord*>(w)->lblAlternateName->text() != "-";
+         }},
+        {shell::keyboardCode, product + " : Keyboard Basics",
+         [](QWidget* w) { qobject_cast<lessons::FrmKeyboard*>(w)->lstKeySigName->clear(); },
+         [](QWidget* w) {
+             return qobject_cast<lessons::FrmKeyboard*>(w)->lstKeySigName->count() == 15;
+         }},
+    };
+    for (const shell::LessonRow* lesson : testing_support::currentLessons()) {
+        // A lesson without its own case is held to the shared steps only.
+        const auto known = std::find_if(cases.begin(), cases.end(),
+                                        [&](const Case& c) { return c.code == lesson->code; });
+        const Case c = known != cases.end() ? *known
+                                            : Case{lesson->code, product + " : " + lesson->caption,
+                                                   [](QWidget*) {}, [](QWidget*) { return true; }};
+        SCOPED_TRACE(c.caption.toStdString());
+        auto* w = qobject_cast<lessons::LessonWindow*>(app->lessonWindow(c.code));
+        ASSERT_NE(w, nullptr);
+        w->setWindowTitle(QString());
+        w->setCursor(Qt::WaitCursor);
+        c.undoOwnStep(w);
+        app->state.currentWindow.reset();
+        app->frmTitle().show();
+        const std::size_t opensBefore = test.midiIn->opens.size();
+        struct Seen {
+            QString caption;
+            std::optional<int> current;
+            bool normalPointer;
+            bool ownStepDone;
+            std::size_t opens;
+        };
+        std::optional<Seen> atHide;
+        EventSpy spy(&app->frmTitle(), QEvent::Hide, [&] {
+            atHide = Seen{w->windowTitle(), app->state.currentWindow,
+                          w->cursor().shape() == Qt::ArrowCursor, c.ownStepDone(w),
+                          test.midiIn->opens.size()};
+        });
+        w->Form_Activate();
+        ASSERT_TRUE(atHide.has_value());
+        EXPECT_EQ(atHide->caption, c.caption);
+        EXPECT_EQ(atHide->current, c.code);
+        EXPECT_TRUE(atHide->normalPointer);
+        EXPECT_TRUE(atHide->ownStepDone);
+        const bool listens = c.code == shell::noteTutorCode || c.code == shell::nameNoteCode;
+        EXPECT_EQ(atHide->opens > opensBefore, listens);
+        w->hide();
+    }
 }

@@ -31,9 +31,6 @@
 
 namespace {
 
-constexpr int lessonCodes[] = {shell::noteTutorCode, shell::chordCode, shell::keyboardCode,
-                               shell::nameNoteCode};
-
 unsigned long environmentNumber(const char* name, unsigned long fallback) {
     const QByteArray value = qgetenv(name);
     bool ok = false;
@@ -402,14 +399,14 @@ class RandomRun : public testing_support::LessonTest {
         }
         const bool ended = test.process->ended;
         int shown = app->titleLoaded() && app->frmTitle().isVisible() ? 1 : 0;
-        for (int code : lessonCodes)
-            if (QWidget* w = app->loadedLessonWindow(code); w && w->isVisible())
+        for (const shell::LessonRow* lesson : testing_support::currentLessons())
+            if (QWidget* w = app->loadedLessonWindow(lesson->code); w && w->isVisible())
                 ++shown;
         if (!ended) {
             ASSERT_EQ(shown, 1) << "main menu and lesson windows shown at once, or none";
         }
-        for (int code : lessonCodes)
-            if (QWidget* w = app->loadedLessonWindow(code))
+        for (const shell::LessonRow* lesson : testing_support::currentLessons())
+            if (QWidget* w = app->loadedLessonWindow(lesson->code))
                 for (auto* keys : w->findChildren<lessons::PianoKeyboard*>()) {
                     const int key = keys->highlightedKey();
                     ASSERT_TRUE(key == lessons::PianoKeyboard::noKey ||

@@ -36,22 +36,25 @@ struct WindowCase {
 const QString product = "Klavorin for Windows";
 
 const std::vector<WindowCase>& windows() {
-    static const std::vector<WindowCase> table = {
-        {"frmTitle", [](shell::App& a) -> QWidget* { return &a.frmTitle(); }, true, product},
-        {"frmSplash", [](shell::App& a) -> QWidget* { return &a.frmSplash(); }, true, {}},
-        {"frmAboutProduct",
-         [](shell::App& a) -> QWidget* {
-             shell::fillAboutWindow(a);
-             return &a.frmAboutProduct();
-         },
-         true, "About " + product},
-        {"frmSetup", [](shell::App& a) -> QWidget* { return &a.frmSetup(); }, false,
-         "Klavorin - Setup Screen"},
-        {"frmNoteTutor", [](shell::App& a) { return a.lessonWindow(shell::noteTutorCode); }, true,
-         product + " : Note Tutor"},
-        {"frmNameNote", [](shell::App& a) { return a.lessonWindow(shell::nameNoteCode); }, true,
-         product + " : Name That Note"},
-    };
+    static const std::vector<WindowCase> table = [] {
+        std::vector<WindowCase> cases = {
+            {"frmTitle", [](shell::App& a) -> QWidget* { return &a.frmTitle(); }, true, product},
+            {"frmSplash", [](shell::App& a) -> QWidget* { return &a.frmSplash(); }, true, {}},
+            {"frmAboutProduct",
+             [](shell::App& a) -> QWidget* {
+                 shell::fillAboutWindow(a);
+                 return &a.frmAboutProduct();
+             },
+             true, "About " + product},
+            {"frmSetup", [](shell::App& a) -> QWidget* { return &a.frmSetup(); }, false,
+             "Klavorin - Setup Screen"},
+        };
+        for (const shell::LessonRow* lesson : testing_support::currentLessons())
+            cases.push_back({lesson->caption,
+                             [code = lesson->code](shell::App& a) { return a.lessonWindow(code); },
+                             true, product + " : " + lesson->caption});
+        return cases;
+    }();
     return table;
 }
 

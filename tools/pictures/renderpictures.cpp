@@ -93,6 +93,19 @@ void generateHistory(progress::ProgressStore& store) {
     }
 }
 
+// The window of the catalogue's row `code`, loaded; nullptr, said on stderr, when it is not built.
+template <typename Window> Window* lessonWindow(shell::App& app, int code) {
+    auto* window = qobject_cast<Window*>(app.lessonWindow(code));
+    if (!window) {
+        const shell::LessonRow* row = app.lesson(code);
+        if (row && row->caption)
+            std::fprintf(stderr, "no %s window\n", row->caption);
+        else
+            std::fprintf(stderr, "no window of code %d\n", code);
+    }
+    return window;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -147,11 +160,9 @@ int main(int argc, char** argv) {
 
     // A question on F#4, answered right: the note with its sharp, its name, the red key and
     // the verdict line.
-    auto* tutor = qobject_cast<lessons::FrmNoteTutor*>(app.lessonWindow(shell::noteTutorCode));
-    if (!tutor) {
-        std::fprintf(stderr, "no Note Tutor window\n");
+    auto* tutor = lessonWindow<lessons::FrmNoteTutor>(app, shell::noteTutorCode);
+    if (!tutor)
         return 1;
-    }
     tutor->KeyMode_Click(1);
     test.random->values = {(30 - 24 + 0.5) / 29};
     tutor->New_Note_Button_MouseDown(0, 0, 0, 0);
@@ -161,11 +172,9 @@ int main(int argc, char** argv) {
     ok = save(*tutor, folder, QStringLiteral("frmNoteTutor.png")) && ok;
 
     // The guess timer switched on with ten seconds, as the user sets it.
-    auto* guess = qobject_cast<lessons::FrmGuess*>(app.lessonWindow(shell::guessTimerCode));
-    if (!guess) {
-        std::fprintf(stderr, "no guess-timer window\n");
+    auto* guess = lessonWindow<lessons::FrmGuess>(app, shell::guessTimerCode);
+    if (!guess)
         return 1;
-    }
     guess->show();
     guess->chkTimerOn->click();
     guess->GuessTime->setText(QStringLiteral("10"));
@@ -182,11 +191,9 @@ int main(int argc, char** argv) {
     ok = save(*tutor, folder, QStringLiteral("frmNoteTutor-timeup.png")) && ok;
 
     // Name That Note with only F# asked: F#4 found at the second guess, then F#5 at the third.
-    auto* nameNote = qobject_cast<lessons::FrmNameNote*>(app.lessonWindow(shell::nameNoteCode));
-    if (!nameNote) {
-        std::fprintf(stderr, "no Name That Note window\n");
+    auto* nameNote = lessonWindow<lessons::FrmNameNote>(app, shell::nameNoteCode);
+    if (!nameNote)
         return 1;
-    }
     test.random->values = {(30 - 24 + 0.5) / 29};
     nameNote->show();
     QApplication::processEvents(); // the note the window plays as it opens, and activation
@@ -212,11 +219,9 @@ int main(int argc, char** argv) {
     ok = save(*nameNote, folder, QStringLiteral("frmNameNote.png")) && ok;
 
     // The Chord Encyclopedia as it opens, then with "Hear and See" held on C Major.
-    auto* chord = qobject_cast<lessons::FrmChord*>(app.lessonWindow(shell::chordCode));
-    if (!chord) {
-        std::fprintf(stderr, "no Chord Encyclopedia window\n");
+    auto* chord = lessonWindow<lessons::FrmChord>(app, shell::chordCode);
+    if (!chord)
         return 1;
-    }
     chord->show();
     QApplication::processEvents();
     chord->Form_Activate();
@@ -230,11 +235,9 @@ int main(int argc, char** argv) {
 
     // Keyboard Basics, one picture per tab: the Black Keys topic explained, the seven sharps
     // of "C# Major/A# Minor", and the great staff.
-    auto* keyboard = qobject_cast<lessons::FrmKeyboard*>(app.lessonWindow(shell::keyboardCode));
-    if (!keyboard) {
-        std::fprintf(stderr, "no Keyboard Basics window\n");
+    auto* keyboard = lessonWindow<lessons::FrmKeyboard>(app, shell::keyboardCode);
+    if (!keyboard)
         return 1;
-    }
     keyboard->show();
     QApplication::processEvents();
     keyboard->Form_Activate();
