@@ -112,6 +112,7 @@ FrmChord::FrmChord(shell::App& app)
 
     Mh3dFrame3 = makeFrame("Mh3dFrame3", client);
     Label1 = makeLabel("Label1", Mh3dFrame3, Qt::blue);
+    //: The chord's root note, chosen in the list below
     Label1->setText(tr("Key"));
     Label2 = makeLabel("Label2", Mh3dFrame3, Qt::blue);
     Label2->setText(tr("Chord Name"));

@@ -302,6 +302,7 @@ void FrmNoteTutor::showClef() {
     const bool treble = quiz_.trebleClef();
     clef->setIcon(treble ? trebleButtonIcon() : bassButtonIcon());
     clef->setIconSize(treble ? trebleButtonPictureSize.toSize() : bassButtonPictureSize.toSize());
+    //: The clef button: treble clef or bass clef
     clef->setText(treble ? tr("Treble") : tr("Bass"));
 }
 

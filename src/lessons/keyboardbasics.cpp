@@ -98,10 +98,12 @@ struct NamePair {
 constexpr std::array<NamePair, greatStaffNameCount> trebleNames = {{
     {"-C-", QT_TRANSLATE_NOOP("Solfeggio", "Do")},
     {"D", QT_TRANSLATE_NOOP("Solfeggio", "Re")},
+    //: E on the Great Staff (the note names elsewhere call it "Me")
     {"E", QT_TRANSLATE_NOOP("Solfeggio", "Mi")},
     {"F", QT_TRANSLATE_NOOP("Solfeggio", "Fa")},
     {"G", QT_TRANSLATE_NOOP("Solfeggio", "So")},
     {"A", QT_TRANSLATE_NOOP("Solfeggio", "La")},
+    //: B on the Great Staff (the note names elsewhere call it "Ti")
     {"B", QT_TRANSLATE_NOOP("Solfeggio", "Te")},
     {"C", QT_TRANSLATE_NOOP("Solfeggio", "Do")},
     {"D", QT_TRANSLATE_NOOP("Solfeggio", "Re")},

@@ -149,14 +149,7 @@ TEST_F(DesktopTest, MainMenuAndSplashStandOnTheirPicturesAsLaidOut) {
 }
 
 // In English and in every translation.
-class DesktopLanguageTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
-  protected:
-    void SetUp() override { ASSERT_TRUE(language_.installed()); }
-    void TearDown() override { app.reset(); }
-
-  private:
-    testing_support::LanguageScope language_{GetParam()};
-};
+using DesktopLanguageTest = testing_support::InEachLanguage<DesktopTest>;
 
 TEST_P(DesktopLanguageTest, EveryTextOfEveryWindowFitsItsBox) {
     startOnThisDesktop();
@@ -185,7 +178,7 @@ TEST_P(DesktopLanguageTest, EveryTextOfEveryWindowFitsItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopLanguageTest,
                          ::testing::ValuesIn(testing_support::programLanguages()),
-                         [](const auto& info) { return std::string(info.param); });
+                         testing_support::languageTestName);
 
 // Every key of the Note Tutor, drawn on its staff as the window loads it here, has its head on
 // its line or space of the staff as painted: large-font offsets included.

@@ -2,6 +2,8 @@
 // built beside the program's data, installed; English needs none.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -21,5 +23,20 @@ class LanguageScope {
 
 // English and every translation: the tests that run in each.
 const std::vector<const char*>& programLanguages();
+
+// The App fixture `Base` once per language, the parameter its code: the App it makes speaks it.
+template <typename Base>
+class InEachLanguage : public Base, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(language_.installed()); }
+    void TearDown() override { this->app.reset(); } // before its translations go
+
+  private:
+    LanguageScope language_{this->GetParam()};
+};
+
+inline std::string languageTestName(const ::testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
 
 } // namespace testing_support

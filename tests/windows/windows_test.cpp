@@ -85,14 +85,7 @@ std::vector<QFont> desktopFonts() {
 } // namespace
 
 // In English and in every translation.
-class WindowsTextFitTest : public WindowsTest, public ::testing::WithParamInterface<const char*> {
-  protected:
-    void SetUp() override { ASSERT_TRUE(language_.installed()); }
-    void TearDown() override { app.reset(); }
-
-  private:
-    testing_support::LanguageScope language_{GetParam()};
-};
+using WindowsTextFitTest = testing_support::InEachLanguage<WindowsTest>;
 
 TEST_P(WindowsTextFitTest, TextsFitTheirBoxesInBothLayoutsWithAnyDesktopFont) {
     for (const QFont& desktop : desktopFonts()) {
@@ -122,7 +115,7 @@ TEST_P(WindowsTextFitTest, TextsFitTheirBoxesInBothLayoutsWithAnyDesktopFont) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowsTextFitTest,
                          ::testing::ValuesIn(testing_support::programLanguages()),
-                         [](const auto& info) { return std::string(info.param); });
+                         testing_support::languageTestName);
 
 // The check itself finds a clipped text: a label too narrow, a wrapped one too low, a button.
 TEST(TextFits, FindsTextsWiderOrTallerThanTheirBox) {

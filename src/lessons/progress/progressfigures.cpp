@@ -59,19 +59,19 @@ QString chartText(const shell::painting::DayChartData& data) {
     if (data.days.empty())
         return QCoreApplication::translate("Progress", "No answers yet.");
     QStringList lines;
+    //: More than one day
+    const QString days = QCoreApplication::translate("Progress", "%1 practice days.");
     lines << (data.days.size() == 1 ? QCoreApplication::translate("Progress", "1 practice day.")
-                                    //: More than one day
-                                    : QCoreApplication::translate("Progress", "%1 practice days.")
-                                          .arg(data.days.size()));
+                                    : days.arg(data.days.size()));
+    //: More than one answer
+    const QString answers = QCoreApplication::translate("Progress", "%1 answers");
     for (const auto& day : data.days)
         //: A day: %1 date, %2 answers, %3 percent, %4 what the percent counts, %5 figure, %6 its
         //: name ("2026-03-01: 4 answers, 75% right at the first guess, 2.5 median seconds.")
         lines << QCoreApplication::translate("Progress", "%1: %2, %3% %4, %5 %6.")
                      .arg(day.day.toString(Qt::ISODate))
                      .arg(day.answers == 1 ? QCoreApplication::translate("Progress", "1 answer")
-                                           //: More than one answer
-                                           : QCoreApplication::translate("Progress", "%1 answers")
-                                                 .arg(day.answers))
+                                           : answers.arg(day.answers))
                      .arg(qRound(day.share * 100))
                      .arg(data.shareName)
                      .arg(day.figure, 0, 'f', 1)
