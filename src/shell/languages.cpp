@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <array>
@@ -96,6 +97,9 @@ std::string chosenLanguage(platform::SettingsRegistry& registry,
 
 bool installTranslations(QCoreApplication& application, const QString& dataFolder,
                          const std::string& code) {
+    // Dates the windows write (the Progress chart's days) follow the language, English's as
+    // QDate writes them.
+    QLocale::setDefault(QLocale::c());
     if (code == "en" || !languageOf(code))
         return true;
     const QString name = QString::fromStdString(code);
@@ -113,6 +117,7 @@ bool installTranslations(QCoreApplication& application, const QString& dataFolde
     }
     QCoreApplication::installTranslator(own);
     platform::setLayoutAllowances(languageLayoutAllowances(code));
+    QLocale::setDefault(QLocale(name));
     return true;
 }
 
@@ -123,6 +128,7 @@ void removeTranslations(QCoreApplication& application) {
         delete translator;
     }
     platform::setLayoutAllowances({});
+    QLocale::setDefault(QLocale::c());
 }
 
 QString languageHelpFile(const QString& helpFile, const std::string& code) {
