@@ -1,5 +1,5 @@
 // Each translation as a learner meets it: the main menu's menus and lesson names, a lesson's
-// caption and menus, and the solfeggio names, read back from the windows.
+// caption and menus, the solfeggio names and Qt's own buttons, read back from the windows.
 #include "support/languagescope.h"
 #include "support/lessontestbase.h"
 
@@ -10,6 +10,9 @@
 
 #include "lessons/frmnotetutor.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 using testing_support::LessonTest;
 
 namespace {
@@ -19,21 +22,22 @@ struct LanguageCase {
     const char *file, *help, *options, *exit, *language, *desktop;
     const char *keyboardBasics, *noteTutor, *nameThatNote, *chordEncyclopedia;
     const char* solfeggio; // pitch classes 0..11
+    const char* cancel;    // Qt's own standard button
 };
 
 const LanguageCase languageCases[] = {
     {"fr", "&Fichier", "&Aide", "&Options", "&Quitter", "&Langue", "Langue du bureau",
      "Bases du clavier", "Lecture de notes", "Reconnaître la note", "Encyclopédie des accords",
-     "Do Do# Ré Ré# Mi Fa Fa# Sol Sol# La La# Si"},
+     "Do Do# Ré Ré# Mi Fa Fa# Sol Sol# La La# Si", "Annuler"},
     {"es", "&Archivo", "A&yuda", "&Opciones", "&Salir", "&Idioma", "Idioma del escritorio",
      "Nociones de teclado", "Lectura de notas", "Adivina la nota", "Enciclopedia de acordes",
-     "Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si"},
+     "Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si", "Cancelar"},
     {"it", "&File", "&Aiuto", "&Opzioni", "&Esci", "&Lingua", "Lingua del desktop",
      "Basi della tastiera", "Lettura delle note", "Indovina la nota", "Enciclopedia degli accordi",
-     "Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si"},
+     "Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si", "Annulla"},
     {"de", "&Datei", "&Hilfe", "&Optionen", "&Beenden", "&Sprache", "Sprache der Arbeitsumgebung",
      "Grundlagen der Klaviatur", "Notenlesen", "Welcher Ton?", "Akkord-Lexikon",
-     "Do Do# Re Re# Me Fa Fa# So So# La La# Ti"},
+     "Do Do# Re Re# Me Fa Fa# So So# La La# Ti", "Abbrechen"},
 };
 
 class LanguageWindowsTest : public LessonTest, public ::testing::WithParamInterface<LanguageCase> {
@@ -88,6 +92,9 @@ TEST_P(LanguageWindowsTest, MainMenuAndNoteTutorSpeakTheLanguage) {
     EXPECT_EQ(names.join(' '), c.solfeggio);
     title.menus().item("mnu_standard")->trigger();
     EXPECT_EQ(app->state.noteTable[1].name, "C#");
+
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), c.cancel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::ValuesIn(languageCases),
