@@ -110,6 +110,7 @@ FrmChord::FrmChord(shell::App& app)
 
     Mh3dFrame3 = makeFrame("Mh3dFrame3", client);
     Label1 = makeLabel("Label1", Mh3dFrame3, Qt::blue);
+    //: The chord's root note, chosen in the list below
     Label1->setText(tr("Key"));
     Label2 = makeLabel("Label2", Mh3dFrame3, Qt::blue);
     Label2->setText(tr("Chord Name"));
@@ -127,7 +128,7 @@ FrmChord::FrmChord(shell::App& app)
 
     Mh3dFrame1 = makeFrame("Mh3dFrame1", client);
     for (int i = 0; i < inversionOptionCount; ++i) {
-        root_opt[i] = new QRadioButton(QString::fromUtf8(inversionCaptions[i]), Mh3dFrame1);
+        root_opt[i] = new QRadioButton(chordText(inversionCaptions[i]), Mh3dFrame1);
         named(root_opt[i], "root_opt", i);
         root_opt[i]->installEventFilter(this);
         connect(root_opt[i], &QRadioButton::clicked, this, [this, i] { root_opt_Click(i); });
@@ -178,10 +179,10 @@ void FrmChord::fillChordLists() {
     const QSignalBlocker blockType(cmbChordType);
     key->clear();
     for (std::string_view root : music::chordRootTexts)
-        key->addItem(QString::fromUtf8(root.data(), static_cast<qsizetype>(root.size())));
+        key->addItem(chordText(root));
     cmbChordType->clear();
     for (std::string_view type : music::chordTypeTexts)
-        cmbChordType->addItem(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
+        cmbChordType->addItem(chordText(type));
     picChordKeys->showMarks({}); // the plain picture of Picture2
 }
 

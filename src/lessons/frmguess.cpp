@@ -10,6 +10,7 @@
 #include "base/layout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,8 @@ constexpr base::ControlEntry controls[] = {
 
 constexpr base::RowNames named(controls);
 
-const char* const tooLongText = "The 'Guess Time' must be less than or equal to 65.535 seconds.";
+const char* const tooLongText =
+    QT_TRANSLATE_NOOP("Messages", "The 'Guess Time' must be less than or equal to 65.535 seconds.");
 
 } // namespace
 
@@ -44,7 +46,7 @@ std::span<const base::ControlEntry> FrmGuess::controlTable() {
 
 FrmGuess::FrmGuess(shell::App& app) : app_(app) {
     setObjectName(QStringLiteral("frmGuess"));
-    setWindowTitle(QStringLiteral("Klavorin - Guess Timer"));
+    setWindowTitle(tr("Klavorin - Guess Timer"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(shell::applicationIcon());
     setFixedSize(base::twipsToPixels(clientWidth), base::twipsToPixels(clientHeight));
@@ -116,7 +118,8 @@ void FrmGuess::Command3D1_Click() {
         GuessTime->setFocus();
         return;
     case GuessTimeCheck::tooLong:
-        app_.messages.showErrorBox(tooLongText, base::errorCaption);
+        app_.messages.showErrorBox(
+            QCoreApplication::translate("Messages", tooLongText).toStdString(), base::errorCaption);
         GuessTime->setFocus();
         return;
     case GuessTimeCheck::accepted:

@@ -22,6 +22,7 @@
 #include "music/keysignatures.h"
 #include "music/scaleplayer.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -41,11 +42,13 @@ const base::RowNames named(keyboardBasicsControls());
 
 enum Tab { keyboardTab, keySignaturesTab, greatStaffTabIndex };
 
-const char* const helpText = "Click on the keysignature you would like to see and hear.";
-const char* const greatStaffText =
+const char* const helpText = QT_TRANSLATE_NOOP(
+    "lessons::FrmKeyboard", "Click on the keysignature you would like to see and hear.");
+const char* const greatStaffText = QT_TRANSLATE_NOOP(
+    "lessons::FrmKeyboard",
     "The Great Staff, shows the names and positions of the notes on both the Treble (top) and "
     "Bass (bottom) staves. Notice that Middle C (the far left note) is the same for both the "
-    "Treble and Bass.";
+    "Treble and Bass.");
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -141,9 +144,8 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
     for (int i = 0; i < topicCount; ++i) {
         auto* mark = new QuestionMarkPanel(i < labelledTopicCount ? SSPanel1 : surface);
         named(mark, "QuestionMark", i);
-        mark->setAccessibleName(i < labelledTopicCount
-                                    ? QString::fromUtf8(topicLabel(i).data(), topicLabel(i).size())
-                                    : tr("More information"));
+        mark->setAccessibleName(i < labelledTopicCount ? QString::fromStdString(topicLabel(i))
+                                                       : tr("More information"));
         connect(mark, &QAbstractButton::clicked, this, [this, i] { QuestionMark_Click(i); });
         connect(mark, &QuestionMarkPanel::mouseMoved, this,
                 [this, i](int button, int shift, int x, int y) {
@@ -152,9 +154,7 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
         QuestionMark[i] = mark;
     }
     for (int i = 0; i < labelledTopicCount; ++i) {
-        const std::string_view label = topicLabel(i);
-        lblQuestionText[i] =
-            new QLabel(QString::fromUtf8(label.data(), qsizetype(label.size())), SSPanel1);
+        lblQuestionText[i] = new QLabel(QString::fromStdString(topicLabel(i)), SSPanel1);
         named(lblQuestionText[i], "lblQuestionText", i);
         lblQuestionText[i]->setBuddy(QuestionMark[i]);
         lblQuestionText[i]->installEventFilter(this);
@@ -190,7 +190,7 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
     lstKeySigName = new QListWidget(surface);
     named(lstKeySigName, "lstKeySigName");
     lstKeySigName->setAccessibleName(tr("Key signatures"));
-    lstKeySigName->setAccessibleDescription(QString::fromUtf8(helpText));
+    lstKeySigName->setAccessibleDescription(tr(helpText));
     lstKeySigName->viewport()->setMouseTracking(true);
     lstKeySigName->viewport()->installEventFilter(this);
     // A choice by mouse, arrow key or code, as a list's click event comes.
@@ -205,7 +205,7 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
         pressChoseRow_ = false;
     });
 
-    KeySigHelpText = new QLabel(QString::fromUtf8(helpText), surface);
+    KeySigHelpText = new QLabel(tr(helpText), surface);
     named(KeySigHelpText, "KeySigHelpText");
     KeySigHelpText->setWordWrap(true);
     setTextColour(KeySigHelpText, shell::painting::darkRed);
@@ -231,7 +231,7 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
 void FrmKeyboard::buildGreatStaffTab(QWidget* surface) {
     greatStaff = new StaffWidget(greatStaffTab, surface);
     named(greatStaff, "greatStaff");
-    Label3 = new QLabel(QString::fromUtf8(greatStaffText), surface);
+    Label3 = new QLabel(tr(greatStaffText), surface);
     named(Label3, "Label3");
     Label3->setWordWrap(true);
     setTextColour(Label3, shell::painting::darkRed);
@@ -279,7 +279,7 @@ void FrmKeyboard::lessonActivated() {
         const QSignalBlocker quiet(lstKeySigName);
         for (const music::KeySignature& signature : music::keySignatures)
             lstKeySigName->addItem(
-                QString::fromUtf8(signature.text.data(), qsizetype(signature.text.size())));
+                QCoreApplication::translate("KeySignatures", std::string(signature.text).c_str()));
     }
     model_.keySigClickEnabled = false;
     lstKeySigName->setCurrentRow(music::cMajorIndex);
@@ -302,7 +302,11 @@ void FrmKeyboard::showGreatStaffNames() {
             if (!label)
                 continue;
             const std::string_view name = greatStaffName(staff, i, app_.state.notation);
-            label->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
+            const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+            label->setText(
+                app_.state.notation == music::standardNotation
+                    ? text
+                    : QCoreApplication::translate("Solfeggio", std::string(name).c_str()));
         }
     }
     greatStaff->update(); // the lines leave room for the names' letters

@@ -16,6 +16,7 @@
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
+#include "shell/windowcaption.h"
 
 #include "base/controllayout.h"
 #include "base/layout.h"
@@ -293,6 +294,7 @@ void FrmNoteTutor::showClef() {
     const bool treble = quiz_.trebleClef();
     clef->setIcon(treble ? trebleButtonIcon() : bassButtonIcon());
     clef->setIconSize(treble ? trebleButtonPictureSize.toSize() : bassButtonPictureSize.toSize());
+    //: The clef button: treble clef or bass clef
     clef->setText(treble ? tr("Treble") : tr("Bass"));
 }
 
@@ -425,9 +427,9 @@ void FrmNoteTutor::showPlaybackError(int error) {
     }
     const QString caption = app_.applicationTitle.isEmpty() ? QString::fromUtf8(shell::productTitle)
                                                             : app_.applicationTitle;
-    app_.platform.messageBoxes->show("Error:" + std::to_string(error) +
-                                         " occurred when attempting to open PLAY file...",
-                                     caption.toStdString(), base::MessageIcon::None);
+    app_.platform.messageBoxes->show(
+        tr("Error:%1 occurred when attempting to open PLAY file...").arg(error).toStdString(),
+        caption.toStdString(), base::MessageIcon::None);
 }
 
 void FrmNoteTutor::recordingFailed() {

@@ -44,3 +44,16 @@ TEST_F(HelpContentsTest, WithoutLogTheFinderIsStillAsked) {
     EXPECT_EQ(test.helpEngine->calls.size(), 1u);
     EXPECT_FALSE(QFile::exists(programFile("kvlog.txt")));
 }
+
+TEST_F(HelpContentsTest, TheLanguagesOwnHelpFileWhereItIsThere) {
+    createFile("klvrn.hlp");
+    createFile("klvrn_fr.hlp");
+    makeApp();
+    for (const char* language : {"fr", "de"}) {
+        app->language = language;
+        app->frmTitle().menus().item("mnu_contents")->trigger();
+    }
+    ASSERT_EQ(test.helpEngine->calls.size(), 2u);
+    EXPECT_EQ(test.helpEngine->calls[0].helpFile, programFile("klvrn_fr.hlp").toStdString());
+    EXPECT_EQ(test.helpEngine->calls[1].helpFile, programFile("klvrn.hlp").toStdString());
+}

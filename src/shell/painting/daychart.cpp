@@ -2,6 +2,8 @@
 
 #include "shell/painting/palette.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -109,7 +111,8 @@ void paintDayChart(QPainter& painter, const QRectF& area, const DayChartData& da
     const size_t count = data.days.size();
     if (count == 0) {
         painter.setPen(staffInk);
-        painter.drawText(plot, Qt::AlignCenter, QStringLiteral("No answers yet"));
+        painter.drawText(plot, Qt::AlignCenter,
+                         QCoreApplication::translate("Progress", "No answers yet"));
         painter.restore();
         return;
     }
@@ -128,8 +131,9 @@ void paintDayChart(QPainter& painter, const QRectF& area, const DayChartData& da
     for (size_t i = 0; i < count; i += every) {
         const double x = xOf(i);
         const ChartDay& day = data.days[i];
-        painter.drawText(QRectF(x - labelWidth / 2, plot.bottom() + 3, labelWidth, line),
-                         Qt::AlignCenter, day.day.toString(QStringLiteral("d MMM")));
+        painter.drawText(
+            QRectF(x - labelWidth / 2, plot.bottom() + 3, labelWidth, line), Qt::AlignCenter,
+            QLocale().toString(day.day, QStringLiteral("d MMM"))); // the language's months
         painter.drawText(QRectF(x - labelWidth / 2, plot.bottom() + 3 + line, labelWidth, line),
                          Qt::AlignCenter, QStringLiteral("n=%1").arg(day.answers));
     }
