@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>First Inversion</source>
-        <translation>Premier renversement</translation>
+        <translation>1er renversement</translation>
     </message>
     <message>
         <source>Second Inversion</source>
-        <translation>Deuxième renversement</translation>
+        <translation>2e renversement</translation>
     </message>
     <message>
         <source>Third Inversion</source>
-        <translation>Troisième renversement</translation>
+        <translation>3e renversement</translation>
     </message>
     <message>
         <source>Only the root position is shown for this chord.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Minor 7 Flat 5</source>
-        <translation>mineur 7 quinte bémol</translation>
+        <translation>mineur 7 (5b)</translation>
     </message>
     <message>
         <source>9</source>
@@ -283,15 +283,15 @@
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation>Guitare électrique (jazz)</translation>
+        <translation>Guitare élec. (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation>Guitare électrique (son clair)</translation>
+        <translation>Guitare élec. (son clair)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation>Guitare électrique (étouffée)</translation>
+        <translation>Guitare élec. (étouffée)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation>Contrebasse acoustique</translation>
+        <translation>Basse acoustique</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation>Basse électrique (doigts)</translation>
+        <translation>Basse élec. (doigts)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation>Basse électrique (médiator)</translation>
+        <translation>Basse élec. (médiator)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>FX 2 (sound track)</source>
-        <translation>Effet 2 (musique de film)</translation>
+        <translation>Effet 2 (bande-son)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation>Effet 8 (science-fiction)</translation>
+        <translation>Effet 8 (sci-fi)</translation>
     </message>
     <message>
         <source>Sitar</source>
