@@ -1397,7 +1397,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>Click on a</source>
-        <translation>Haz clic en un</translation>
+        <translation>¡Haz clic en un</translation>
     </message>
     <message>
         <source>to find out</source>
@@ -1405,7 +1405,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>more!</source>
-        <translation>más</translation>
+        <translation>más!</translation>
     </message>
     <message>
         <source>Explanation</source>
@@ -1756,7 +1756,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Información del sistema...</translation>
+        <translation>&amp;Info. del sistema...</translation>
     </message>
     <message>
         <source>OK</source>
