@@ -1680,7 +1680,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>missed %1 of %2 at the first guess</source>
-        <translation>falló %1 de %2 al primer intento</translation>
+        <translation>fallada %1 de %2 veces al primer intento</translation>
     </message>
     <message>
         <source>never asked</source>
