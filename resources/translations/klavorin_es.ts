@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Devices</name>
+    <message>
+        <source>Built-in Synthesiser (General MIDI)</source>
+        <translation>Sintetizador integrado (General MIDI)</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>The help file %1 cannot be read.</source>
@@ -291,7 +298,7 @@
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation>Guitarra eléctrica (apagada)</translation>
+        <translation>Guitarra eléc. (apagada)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
@@ -1124,6 +1131,13 @@ Se usará el altavoz del PC</translation>
     </message>
 </context>
 <context>
+    <name>Product</name>
+    <message>
+        <source>Version 3.02</source>
+        <translation>Versión 3.02</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>found at the first guess</source>
@@ -1787,7 +1801,7 @@ Se usará el altavoz del PC</translation>
     <message>
         <source>Learn the piano keyboard, notes on the staff and chords.
 Getting the sound ready...</source>
-        <translation>Aprende el teclado del piano, las notas del pentagrama y los acordes.
+        <translation>Aprende el teclado del piano, las notas y los acordes.
 Preparando el sonido...</translation>
     </message>
 </context>
