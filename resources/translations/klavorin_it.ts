@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Practise my weak notes</source>
-        <translation>Ripassa le note più sbagliate</translation>
+        <translation>Ripassa le note che sbagli di più</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
