@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>The White Keys are named from A-G, and then the names repeat.  The distance between two keys of the same name is called an octave.  Click on the Octave button for more information.  </source>
-        <translation>I tasti bianchi si chiamano Do, Re, Mi, Fa, Sol, La, Si, e poi i nomi si ripetono.  La distanza fra due tasti con lo stesso nome si chiama ottava.  Fai clic sul pulsante Ottava per saperne di più.  </translation>
+        <translation>I tasti bianchi si chiamano Do, Re, Mi, Fa, Sol, La, Si (con le lettere C, D, E, F, G, A, B), e poi i nomi si ripetono.  La distanza fra due tasti con lo stesso nome si chiama ottava.  Fai clic sul pulsante Ottava per saperne di più.  </translation>
     </message>
     <message>
         <source>Middle C is located by finding the center most key named C on the piano keyboard.  It is represented on the sheet music by the note on the first ledger line between the bass and treble clefs.  The note that appears here has a small line drawn through the center of it.</source>
