@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Devices</name>
+    <message>
+        <source>Built-in Synthesiser (General MIDI)</source>
+        <translation>Sintetizzatore integrato (General MIDI)</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>The help file %1 cannot be read.</source>
@@ -1124,6 +1131,13 @@ Passaggio all&apos;altoparlante del PC</translation>
     </message>
 </context>
 <context>
+    <name>Product</name>
+    <message>
+        <source>Version 3.02</source>
+        <translation>Versione 3.02</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>found at the first guess</source>
@@ -1440,7 +1454,7 @@ Passaggio all&apos;altoparlante del PC</translation>
     <name>lessons::FrmNameNote</name>
     <message>
         <source>Hear Note</source>
-        <translation>Ascolta la nota</translation>
+        <translation>Senti la nota</translation>
     </message>
     <message>
         <source>Left button: hear the note again. Right button: show the answer.</source>
