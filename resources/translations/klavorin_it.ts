@@ -35,11 +35,11 @@
     </message>
     <message>
         <source>Major</source>
-        <translation>Maggiore</translation>
+        <translation>maggiore</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation>Minore</translation>
+        <translation>minore</translation>
     </message>
     <message>
         <source>6</source>
@@ -53,35 +53,35 @@
     </message>
     <message>
         <source>Major 7</source>
-        <translation>Maggiore 7</translation>
+        <translation>maggiore 7</translation>
     </message>
     <message>
         <source>Minor 7</source>
-        <translation>Minore 7</translation>
+        <translation>minore 7</translation>
     </message>
     <message>
         <source>Dim</source>
-        <translation>Dim</translation>
+        <translation>dim</translation>
     </message>
     <message>
         <source>Dim 7</source>
-        <translation>Dim 7</translation>
+        <translation>dim 7</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>Aum</translation>
+        <translation>aum</translation>
     </message>
     <message>
         <source>Aug 7</source>
-        <translation>Aum 7</translation>
+        <translation>aum 7</translation>
     </message>
     <message>
         <source>Sus 4</source>
-        <translation>Sus 4</translation>
+        <translation>sus 4</translation>
     </message>
     <message>
         <source>Minor 7 Flat 5</source>
-        <translation>Minore 7 quinta bemolle</translation>
+        <translation>semidiminuito</translation>
     </message>
     <message>
         <source>9</source>
@@ -90,15 +90,15 @@
     </message>
     <message>
         <source>Major 9</source>
-        <translation>Maggiore 9</translation>
+        <translation>maggiore 9</translation>
     </message>
     <message>
         <source>Minor 9</source>
-        <translation>Minore 9</translation>
+        <translation>minore 9</translation>
     </message>
     <message>
         <source>Minor 11</source>
-        <translation>Minore 11</translation>
+        <translation>minore 11</translation>
     </message>
     <message>
         <source>C</source>
