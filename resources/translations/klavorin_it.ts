@@ -1755,7 +1755,7 @@ Passaggio all&apos;altoparlante del PC</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of a word:</source>
-        <translation>&amp;Scrivi le prime lettere di una parola:</translation>
+        <translation>Scrivi le &amp;prime lettere di una parola:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
