@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation>Pianoforte a coda elettrico</translation>
+        <translation>Piano a coda elettrico</translation>
     </message>
     <message>
         <source>Honky -tonk Piano</source>
@@ -282,23 +282,23 @@
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation>Chitarra classica (nylon)</translation>
+        <translation>Chitarra classica</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation>Chitarra acustica (acciaio)</translation>
+        <translation>Chitarra folk (acciaio)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation>Chitarra elettrica (jazz)</translation>
+        <translation>Chitarra el. (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation>Chitarra elettrica (pulita)</translation>
+        <translation>Chitarra el. (pulita)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation>Chitarra elettrica (stoppata)</translation>
+        <translation>Chitarra el. (stoppata)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation>Rumore di corde di chitarra</translation>
+        <translation>Fruscio di corde</translation>
     </message>
     <message>
         <source>Breath Noise</source>
