@@ -5,840 +5,848 @@
     <name>Chords</name>
     <message>
         <source>Root Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato fondamentale</translation>
     </message>
     <message>
         <source>First Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo rivolto</translation>
     </message>
     <message>
         <source>Second Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo rivolto</translation>
     </message>
     <message>
         <source>Third Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Terzo rivolto</translation>
     </message>
     <message>
         <source>Only the root position is shown for this chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questo accordo è mostrato solo lo stato fondamentale.</translation>
     </message>
     <message>
         <source>Alternate Name: %1</source>
         <extracomment>%1: the chord&apos;s other symbols, separated by &quot;;&quot; (M;Maj)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altro nome: %1</translation>
     </message>
     <message>
         <source>%1 %2 : %3</source>
         <extracomment>The chord shown: %1 its root, %2 its type, %3 its position (C Major : Root Position)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 : %3</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>maggiore</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>minore</translation>
     </message>
     <message>
         <source>6</source>
         <extracomment>Chord type: the chord named by its number alone (sixth, seventh, ninth chord)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
         <extracomment>Chord type: the chord named by its number alone (sixth, seventh, ninth chord)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>Major 7</source>
-        <translation type="unfinished"></translation>
+        <translation>maggiore 7</translation>
     </message>
     <message>
         <source>Minor 7</source>
-        <translation type="unfinished"></translation>
+        <translation>minore 7</translation>
     </message>
     <message>
         <source>Dim</source>
-        <translation type="unfinished"></translation>
+        <translation>dim</translation>
     </message>
     <message>
         <source>Dim 7</source>
-        <translation type="unfinished"></translation>
+        <translation>dim 7</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>aum</translation>
     </message>
     <message>
         <source>Aug 7</source>
-        <translation type="unfinished"></translation>
+        <translation>aum 7</translation>
     </message>
     <message>
         <source>Sus 4</source>
-        <translation type="unfinished"></translation>
+        <translation>sus 4</translation>
     </message>
     <message>
         <source>Minor 7 Flat 5</source>
-        <translation type="unfinished"></translation>
+        <translation>semidiminuito</translation>
     </message>
     <message>
         <source>9</source>
         <extracomment>Chord type: the chord named by its number alone (sixth, seventh, ninth chord)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>Major 9</source>
-        <translation type="unfinished"></translation>
+        <translation>maggiore 9</translation>
     </message>
     <message>
         <source>Minor 9</source>
-        <translation type="unfinished"></translation>
+        <translation>minore 9</translation>
     </message>
     <message>
         <source>Minor 11</source>
-        <translation type="unfinished"></translation>
+        <translation>minore 11</translation>
     </message>
     <message>
         <source>C</source>
         <extracomment>Chord root: a note name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>D Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Re bemolle</translation>
     </message>
     <message>
         <source>D</source>
         <extracomment>Chord root: a note name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Re</translation>
     </message>
     <message>
         <source>E Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi bemolle</translation>
     </message>
     <message>
         <source>E</source>
         <extracomment>Chord root: a note name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>F</source>
         <extracomment>Chord root: a note name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>F Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa diesis</translation>
     </message>
     <message>
         <source>G</source>
         <extracomment>Chord root: a note name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>A Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>La bemolle</translation>
     </message>
     <message>
         <source>A</source>
         <extracomment>Chord root: a note name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La</translation>
     </message>
     <message>
         <source>B Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Si bemolle</translation>
     </message>
     <message>
         <source>B</source>
         <extracomment>Chord root: a note name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>Devices</name>
+    <message>
+        <source>Built-in Synthesiser (General MIDI)</source>
+        <translation>Sintetizzatore integrato (General MIDI)</translation>
     </message>
 </context>
 <context>
     <name>HelpFile</name>
     <message>
         <source>The help file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile leggere il file della guida %1.</translation>
     </message>
     <message>
         <source> It is missing or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation> Il file manca o non si può aprire.</translation>
     </message>
     <message>
         <source> It is too large to be a help file.</source>
-        <translation type="unfinished"></translation>
+        <translation> È troppo grande per essere un file della guida.</translation>
     </message>
     <message>
         <source> It holds no help topics; it may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation> Non contiene argomenti della guida; potrebbe essere danneggiato.</translation>
     </message>
 </context>
 <context>
     <name>Instruments</name>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianoforte a coda</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianoforte brillante</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano a coda elettrico</translation>
     </message>
     <message>
         <source>Honky -tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianoforte honky-tonk</translation>
     </message>
     <message>
         <source>Rhodes Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano Rhodes</translation>
     </message>
     <message>
         <source>Chorus Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano con chorus</translation>
     </message>
     <message>
         <source>Harpsi -chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavicembalo</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Glocken-spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillon</translation>
     </message>
     <message>
         <source>Vibra-phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrafono</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylo-phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xilofono</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Campane tubolari</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Salterio</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organo Hammond</translation>
     </message>
     <message>
         <source>Percuss. Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organo percussivo</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organo rock</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organo da chiesa</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Armonium</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisarmonica</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Armonica a bocca</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandoneón</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra classica</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra folk (acciaio)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra el. (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra el. (pulita)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra el. (stoppata)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra overdrive</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra distorta</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Armonici di chitarra</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso acustico</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso elettrico (dita)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso elettrico (plettro)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso fretless</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso slap 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso slap 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso sintetico 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso sintetico 2</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violino</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncello</translation>
     </message>
     <message>
         <source>Contra Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrabbasso</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Archi in tremolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Archi pizzicati</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpa</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpani</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Insieme d&apos;archi 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Insieme d&apos;archi 2</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archi sintetici 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archi sintetici 2</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coro &quot;Aah&quot;</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci &quot;Ooh&quot;</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce sintetica</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Colpo d&apos;orchestra</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tromba</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tromba con sordina</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Corno</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione di ottoni</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottoni sintetici 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottoni sintetici 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sax soprano</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sax contralto</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sax tenore</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sax baritono</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Corno inglese</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagotto</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinetto</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottavino</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauto</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauto dolce</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauto di Pan</translation>
     </message>
     <message>
         <source>Bottle Blow</source>
-        <translation type="unfinished"></translation>
+        <translation>Soffio in bottiglia</translation>
     </message>
     <message>
         <source>Shaku</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fischio</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 1 (onda quadra)</translation>
     </message>
     <message>
         <source>Lead 2 (saw tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 2 (dente di sega)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 3 (calliope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 6 (voce)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 7 (quinte)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 8 (basso + lead)</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 2 (caldo)</translation>
     </message>
     <message>
         <source>Pad 3 (poly synth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 3 (polifonico)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 4 (coro)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 5 (ad arco)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 6 (metallico)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 7 (alone)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 8 (sweep)</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 1 (pioggia)</translation>
     </message>
     <message>
         <source>FX 2 (sound track)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 2 (colonna sonora)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 3 (cristallo)</translation>
     </message>
     <message>
         <source>FX 4 (atmo - sphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 4 (atmosfera)</translation>
     </message>
     <message>
         <source>FX 5 (bright)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 5 (brillante)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 6 (goblin)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 7 (echi)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 8 (fantascienza)</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornamusa</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violino popolare</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanellini</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogô</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel drum</translation>
     </message>
     <message>
         <source>Wood block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood block</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamburo taiko</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom melodico</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteria sintetica</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Piatto al contrario</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruscio di corde</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore di respiro</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Mare</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinguettio</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Squillo di telefono</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Elicottero</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applausi</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparo</translation>
     </message>
     <message>
         <source>Instrument: %1</source>
         <extracomment>%1: a General MIDI instrument&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strumento: %1</translation>
     </message>
 </context>
 <context>
     <name>KeySignatures</name>
     <message>
         <source>F Major/D Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa maggiore/Re minore</translation>
     </message>
     <message>
         <source>Bb Major/G minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sib maggiore/Sol minore</translation>
     </message>
     <message>
         <source>Eb Major/C minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mib maggiore/Do minore</translation>
     </message>
     <message>
         <source>Ab Major/F Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lab maggiore/Fa minore</translation>
     </message>
     <message>
         <source>Db Major/Bb Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reb maggiore/Sib minore</translation>
     </message>
     <message>
         <source>Gb Major/Eb Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Solb maggiore/Mib minore</translation>
     </message>
     <message>
         <source>Cb Major/Ab Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dob maggiore/Lab minore</translation>
     </message>
     <message>
         <source>C Major/A Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Do maggiore/La minore</translation>
     </message>
     <message>
         <source>G Major/E Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol maggiore/Mi minore</translation>
     </message>
     <message>
         <source>D Major/B Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Re maggiore/Si minore</translation>
     </message>
     <message>
         <source>A Major/F# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La maggiore/Fa# minore</translation>
     </message>
     <message>
         <source>E Major/C# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi maggiore/Do# minore</translation>
     </message>
     <message>
         <source>B Major/G# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Si maggiore/Sol# minore</translation>
     </message>
     <message>
         <source>F# Major/D# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa# maggiore/Re# minore</translation>
     </message>
     <message>
         <source>C# Major/A# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Do# maggiore/La# minore</translation>
     </message>
 </context>
 <context>
     <name>KeyboardBasics</name>
     <message>
         <source>The Black Keys have two names, sharps and flats.  The key is named with respect to the white key that appears to the right or left of it.   It is called a flat if it appears to the left of the white key, and is named a sharp if it appears to the right of a white key.  Therefore, C Sharp and D Flat are the same key. The distance between two keys of the same name is called an octave.  Click on the Octave button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tasti neri hanno due nomi: diesis e bemolle.  Il tasto prende il nome dal tasto bianco che si trova alla sua destra o alla sua sinistra.   Si chiama bemolle se si trova a sinistra del tasto bianco, e diesis se si trova a destra di un tasto bianco.  Perciò Do diesis e Re bemolle sono lo stesso tasto. La distanza fra due tasti con lo stesso nome si chiama ottava.  Fai clic sul pulsante Ottava per saperne di più.</translation>
     </message>
     <message>
         <source>Sharps are named with respect to the name of the white key to the left of them.  Sharps are one-half step (semi-tone) higher on the music scale than the white key associated with it.  Sharps are usually associated with the black keys, two exceptions to this rule are E Sharp which is really F, and B Sharp which is really C.  Notice that there is no black key between E and F, or B and C.</source>
-        <translation type="unfinished"></translation>
+        <translation>I diesis prendono il nome dal tasto bianco alla loro sinistra.  Un diesis è un semitono (mezzo tono) più alto, nella scala musicale, del tasto bianco a cui è associato.  Di solito i diesis corrispondono ai tasti neri; due eccezioni a questa regola sono Mi diesis, che in realtà è Fa, e Si diesis, che in realtà è Do.  Nota che non c&apos;è nessun tasto nero fra Mi e Fa, né fra Si e Do.</translation>
     </message>
     <message>
         <source>Flats are named with respect to the name of the white key to the right of them.  A Flat is one-half step (semi-tone) lower on the music scale than the white key associated with it.  Flats are usually associated with the black keys, two exceptions to this rule are F Flat which is really E, and C Flat which is really B.  Notice that there is no black key between E and F, or B and C.</source>
-        <translation type="unfinished"></translation>
+        <translation>I bemolle prendono il nome dal tasto bianco alla loro destra.  Un bemolle è un semitono (mezzo tono) più basso, nella scala musicale, del tasto bianco a cui è associato.  Di solito i bemolle corrispondono ai tasti neri; due eccezioni a questa regola sono Fa bemolle, che in realtà è Mi, e Do bemolle, che in realtà è Si.  Nota che non c&apos;è nessun tasto nero fra Mi e Fa, né fra Si e Do.</translation>
     </message>
     <message>
         <source>The White Keys are named from A-G, and then the names repeat.  The distance between two keys of the same name is called an octave.  Click on the Octave button for more information.  </source>
-        <translation type="unfinished"></translation>
+        <translation>I tasti bianchi si chiamano Do, Re, Mi, Fa, Sol, La, Si (con le lettere C, D, E, F, G, A, B), e poi i nomi si ripetono.  La distanza fra due tasti con lo stesso nome si chiama ottava.  Fai clic sul pulsante Ottava per saperne di più.  </translation>
     </message>
     <message>
         <source>Middle C is located by finding the center most key named C on the piano keyboard.  It is represented on the sheet music by the note on the first ledger line between the bass and treble clefs.  The note that appears here has a small line drawn through the center of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Do centrale si trova cercando il tasto Do più vicino al centro della tastiera del pianoforte.  Sullo spartito è la nota sul primo taglio addizionale fra la chiave di basso e la chiave di violino.  La nota che compare qui è attraversata al centro da una piccola linea.</translation>
     </message>
     <message>
         <source>An octave is defined as the eighth full tone below or above a given tone.  What is important to remember is that for any given key (i.e. B), an octave is represented by the distance between that key and the next key of the same name on the piano.  This is shown by the lines on the graphic keyboard.  Notice that the tone is the same but the pitch (highness or lowness of sound) is higher (right) or lower (left).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ottava è l&apos;ottavo grado sotto o sopra un suono dato.  Ciò che è importante ricordare è che per ogni tasto (per es. Si), un&apos;ottava è la distanza fra quel tasto e il tasto successivo con lo stesso nome sul pianoforte.  Lo mostrano le linee sulla tastiera disegnata.  Nota che la nota è la stessa, ma l&apos;altezza (quanto il suono è acuto o grave) è più alta (a destra) o più bassa (a sinistra).</translation>
     </message>
     <message>
         <source>Black Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti neri</translation>
     </message>
     <message>
         <source>Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesis</translation>
     </message>
     <message>
         <source>Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemolle</translation>
     </message>
     <message>
         <source>WhiteKeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti bianchi</translation>
     </message>
     <message>
         <source>Middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do centrale</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottava</translation>
     </message>
     <message>
         <source>Click on any of the question marks for more information! </source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su un punto interrogativo per saperne di più! </translation>
     </message>
     <message>
         <source>Click on any of the question marks around the keyboard to obtain more information about the piano keyboard.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su uno dei punti interrogativi intorno alla tastiera per saperne di più sulla tastiera del pianoforte.
+</translation>
     </message>
     <message>
         <source>%1 sharp on the treble staff</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diesis sul pentagramma in chiave di violino</translation>
     </message>
     <message>
         <source>%1 flat on the treble staff</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bemolle sul pentagramma in chiave di violino</translation>
     </message>
     <message>
         <source>%1 sharp on the bass staff</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diesis sul pentagramma in chiave di basso</translation>
     </message>
     <message>
         <source>%1 flat on the bass staff</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bemolle sul pentagramma in chiave di basso</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>The new language takes effect the next time Klavorin starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova lingua sarà usata al prossimo avvio di Klavorin.</translation>
     </message>
 </context>
 <context>
@@ -849,11 +857,11 @@
     </message>
     <message>
         <source>&amp;Music On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Musica attiva</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -865,11 +873,11 @@
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>&amp;About Klavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Klavorin</translation>
     </message>
     <message>
         <source>Desktop default</source>
@@ -881,27 +889,27 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Keyboard Basics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Basi della tastiera</translation>
     </message>
     <message>
         <source>M&amp;ain Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menu principale</translation>
     </message>
     <message>
         <source>N&amp;ame That Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indovina la nota</translation>
     </message>
     <message>
         <source>&amp;Note Tutor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettura delle note</translation>
     </message>
     <message>
         <source>&amp;Chord Encyclopedia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enciclopedia degli accordi</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -909,57 +917,57 @@
     </message>
     <message>
         <source>Reset Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera punteggio</translation>
     </message>
     <message>
         <source>Practise my weak notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripassa le note che sbagli di più</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastiera</translation>
     </message>
     <message>
         <source>&amp;Name That Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indovina la nota</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registra</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;produci</translation>
     </message>
     <message>
         <source>&amp;Sticky Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasti persistenti</translation>
     </message>
     <message>
         <source>&amp;Demo Fur Elise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demo Per Elisa</translation>
     </message>
     <message>
         <source>&amp;Guess Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo &amp;limite</translation>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notazione</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
         <extracomment>Notation: notes named by letters (C, D, E...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alfabetica</translation>
     </message>
     <message>
         <source>S&amp;olfeggio</source>
         <extracomment>Notation: notes named by syllables (Do, Re, Mi...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solfeggio</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progressi...</translation>
     </message>
 </context>
 <context>
@@ -969,72 +977,88 @@
 be using the device, or your MIDI in setup has the wrong value.
  You will not have sound unless you
 close that application and re-start the Klavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la porta MIDI: forse un&apos;altra applicazione
+sta usando il dispositivo, oppure l&apos;ingresso MIDI impostato non è corretto.
+ Non avrai audio finché non
+chiudi quell&apos;applicazione e riavvii Klavorin</translation>
     </message>
     <message>
         <source>100 Guesses!  Did you know you could press the right 
 mouse button when over the Ear Button and get the answer? 
 It is cheating, but I think you might need it! 
 I&apos;m going to reset the guess count to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>100 tentativi!  Sapevi che puoi premere il tasto destro 
+del mouse sul pulsante dell&apos;orecchio per avere la risposta? 
+È barare, ma credo che ti possa servire! 
+Riporto a zero il conteggio dei tentativi.</translation>
     </message>
     <message>
         <source>The &apos;Guess Time&apos; must be greater than or equal to 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il &apos;Tempo limite&apos; deve essere maggiore o uguale a 1 secondo.</translation>
     </message>
     <message>
         <source>There is no previous recording to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nessuna registrazione precedente da riprodurre.</translation>
     </message>
     <message>
         <source>Error writing the recording file TEST.DAT, the disk may be full.
 Recording has stopped; the notes played before are kept.
 Error Code:1008</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella scrittura del file di registrazione TEST.DAT, il disco potrebbe essere pieno.
+La registrazione si è interrotta; le note suonate prima sono conservate.
+Codice di errore:1008</translation>
     </message>
     <message>
         <source>The files necessary to adjust for large fonts 
 cannot be found; this WILL cause errors.
 Please contact Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>I file necessari per adattarsi ai caratteri grandi 
+non sono stati trovati; questo CAUSERÀ degli errori.
+Contatta l&apos;assistenza tecnica</translation>
     </message>
     <message>
         <source>Error opening Registry Root Key for Klavorin 
 registration.
 Please contact Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura della chiave radice del Registro per la 
+registrazione di Klavorin.
+Contatta l&apos;assistenza tecnica</translation>
     </message>
     <message>
         <source>Error creating Registry Key for Klavorin 
 registration.
 Please contact Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella creazione della chiave del Registro per la 
+registrazione di Klavorin.
+Contatta l&apos;assistenza tecnica</translation>
     </message>
     <message>
         <source>No MIDI devices found, please check that your sound card is setup for MIDI output.
 Error Code:1014</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo MIDI trovato: verifica che la scheda audio sia configurata per l&apos;uscita MIDI.
+Codice di errore:1014</translation>
     </message>
     <message>
         <source>Error opening sound file:%1/opening.mid
 Error Code:1013</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura del file audio:%1/opening.mid
+Codice di errore:1013</translation>
     </message>
     <message>
         <source>Klavorin Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio di errore di Klavorin</translation>
     </message>
     <message>
         <source>Klavorin Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di Klavorin</translation>
     </message>
     <message>
         <source>Klavorin Error Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di Klavorin</translation>
     </message>
     <message>
         <source>The &apos;Guess Time&apos; must be less than or equal to 65.535 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il &apos;Tempo limite&apos; deve essere minore o uguale a 65,535 secondi.</translation>
     </message>
 </context>
 <context>
@@ -1042,7 +1066,8 @@ Error Code:1013</source>
     <message>
         <source>There may be a conflict with another application
 Try closing that application and re-run Klavorin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebbe esserci un conflitto con un&apos;altra applicazione
+Prova a chiudere quell&apos;applicazione e a riavviare Klavorin.</translation>
     </message>
     <message>
         <source>Error Opening MIDI port for Reading. 
@@ -1050,46 +1075,51 @@ Error Code:%1 - %2
 %3
 Setting to PC Speaker</source>
         <extracomment>%1: error code, %2: the MIDI library&apos;s message, %3: the conflict lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura della porta MIDI in lettura. 
+Codice di errore:%1 - %2
+%3
+Passaggio all&apos;altoparlante del PC</translation>
     </message>
     <message>
         <source>Error Opening MIDI port for Reading. Error Code:%1
 %2
 %3</source>
         <extracomment>%1: error code, %2: the conflict lines, %3: the MIDI library&apos;s message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura della porta MIDI in lettura. Codice di errore:%1
+%2
+%3</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore.</translation>
     </message>
     <message>
         <source>The MIDI input device is not present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo di ingresso MIDI non è presente.</translation>
     </message>
     <message>
         <source>The MIDI input device is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo di ingresso MIDI è usato da un altro programma.</translation>
     </message>
     <message>
         <source>The MIDI input device is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo di ingresso MIDI non è aperto.</translation>
     </message>
     <message>
         <source>The MIDI system refused to open the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema MIDI si è rifiutato di aprire il dispositivo.</translation>
     </message>
     <message>
         <source>There is not enough memory to open the MIDI input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per aprire l&apos;ingresso MIDI.</translation>
     </message>
     <message>
         <source>The request to the MIDI input was not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta all&apos;ingresso MIDI non era valida.</translation>
     </message>
     <message>
         <source>Unknown MIDI input error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto dell&apos;ingresso MIDI.</translation>
     </message>
 </context>
 <context>
@@ -1097,97 +1127,104 @@ Setting to PC Speaker</source>
     <message>
         <source>%1, pressed</source>
         <extracomment>A key held down, as a screen reader names it: &quot;C sharp 4, pressed&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, premuto</translation>
+    </message>
+</context>
+<context>
+    <name>Product</name>
+    <message>
+        <source>Version 3.02</source>
+        <translation>Versione 3.02</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>found at the first guess</source>
-        <translation type="unfinished"></translation>
+        <translation>trovate al primo tentativo</translation>
     </message>
     <message>
         <source>right at the first guess</source>
-        <translation type="unfinished"></translation>
+        <translation>giuste al primo tentativo</translation>
     </message>
     <message>
         <source>guesses per note</source>
-        <translation type="unfinished"></translation>
+        <translation>tentativi per nota</translation>
     </message>
     <message>
         <source>median seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi (mediana)</translation>
     </message>
     <message>
         <source>No answers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna risposta.</translation>
     </message>
     <message>
         <source>1 practice day.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giorno di esercizio.</translation>
     </message>
     <message>
         <source>%1 practice days.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni di esercizio.</translation>
     </message>
     <message>
         <source>%1: %2, %3% %4, %5 %6.</source>
         <extracomment>A day: %1 date, %2 answers, %3 percent, %4 what the percent counts, %5 figure, %6 its name (&quot;2026-03-01: 4 answers, 75% right at the first guess, 2.5 median seconds.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3% %4, %5 %6.</translation>
     </message>
     <message>
         <source>1 answer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 risposta</translation>
     </message>
     <message>
         <source>%1 answers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 risposte</translation>
     </message>
     <message>
         <source>No answers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna risposta</translation>
     </message>
 </context>
 <context>
     <name>ProgressStore</name>
     <message>
         <source>The progress file %1 is damaged and cannot be set aside. Answers are not kept until Klavorin starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei progressi %1 è danneggiato e non può essere messo da parte. Le risposte non vengono conservate fino al prossimo avvio di Klavorin.</translation>
     </message>
     <message>
         <source>The progress file %1 was damaged or not Klavorin&apos;s. It was kept as %2 and a new one started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei progressi %1 era danneggiato o non apparteneva a Klavorin. È stato conservato come %2 e ne è stato iniziato uno nuovo.</translation>
     </message>
     <message>
         <source>The progress file %1 is in use by another copy of Klavorin. Answers of this session are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei progressi %1 è usato da un&apos;altra copia di Klavorin. Le risposte di questa sessione non vengono conservate.</translation>
     </message>
     <message>
         <source>The progress file %1 was written by a newer Klavorin and is left as it is. Answers of this session are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei progressi %1 è stato scritto da una versione più recente di Klavorin e viene lasciato com&apos;è. Le risposte di questa sessione non vengono conservate.</translation>
     </message>
     <message>
         <source>Progress cannot be kept: %1 cannot be written. The lessons go on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile conservare i progressi: non si può scrivere %1. Le lezioni continuano senza.</translation>
     </message>
     <message>
         <source>Progress cannot be kept: writing %1 failed (%2). The lessons go on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile conservare i progressi: la scrittura di %1 non è riuscita (%2). Le lezioni continuano senza.</translation>
     </message>
     <message>
         <source>Progress cannot be cleared: writing %1 failed (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile cancellare i progressi: la scrittura di %1 non è riuscita (%2).</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave di violino</translation>
     </message>
     <message>
         <source>bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave di basso</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1239,7 @@ Setting to PC Speaker</source>
     </message>
     <message>
         <source>Mi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>Fa</source>
@@ -1218,7 +1255,7 @@ Setting to PC Speaker</source>
     </message>
     <message>
         <source>Te</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
     <message>
         <source>Me</source>
@@ -1254,40 +1291,40 @@ Setting to PC Speaker</source>
     <message>
         <source>%1 %2</source>
         <extracomment>A note and its octave: &quot;C 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 sharp %2</source>
         <extracomment>A sharp note and its octave: &quot;C sharp 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 diesis %2</translation>
     </message>
     <message>
         <source>%1 flat %2</source>
         <extracomment>A flat note and its octave: &quot;E flat 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bemolle %2</translation>
     </message>
 </context>
 <context>
     <name>Verdicts</name>
     <message>
         <source>That is not the correct key, you pressed &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è il tasto giusto, hai premuto &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>That is not the correct key, you pressed &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è il tasto giusto, hai premuto &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Correct, press the Note Button or Middle C for a new note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esatto! Premi Nuova nota o il Do centrale per un&apos;altra nota!</translation>
     </message>
     <message>
         <source>Your answer was correct, press the Note Button or Middle C for a new note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta esatta: premi Nuova nota o il Do centrale per un&apos;altra nota.</translation>
     </message>
     <message>
         <source>Correct note but it is in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota giusta, ma nell&apos;ottava sbagliata.</translation>
     </message>
 </context>
 <context>
@@ -1313,465 +1350,466 @@ Setting to PC Speaker</source>
     <name>lessons::ChordKeysPicture</name>
     <message>
         <source>Keyboard from C4 to E7</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera da Do4 a Mi7</translation>
     </message>
 </context>
 <context>
     <name>lessons::FrmChord</name>
     <message>
         <source>Keyboard from C4 to E7</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera da Do4 a Mi7</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondamentale</translation>
     </message>
     <message>
         <source>Chord Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordo</translation>
     </message>
     <message>
         <source>Hear and See</source>
-        <translation type="unfinished"></translation>
+        <translation>Senti e vedi</translation>
     </message>
     <message>
         <source>Hold to see the chord on the keyboard and hear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto per vedere l&apos;accordo sulla tastiera e ascoltarlo.</translation>
     </message>
 </context>
 <context>
     <name>lessons::FrmGuess</name>
     <message>
         <source>Klavorin - Guess Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavorin - Tempo limite</translation>
     </message>
     <message>
         <source>Guess Timer On</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite attivo</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>By turning the timer on, Klavorin will time your guess when you are in &apos;Guess Note&apos; mode.  If the time has elapsed and you have not guessed the note, Klavorin will automatically show and play the correct note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con il tempo limite attivo, Klavorin cronometra la tua risposta nella modalità &apos;Trova la nota&apos;.  Se il tempo è scaduto e non hai indovinato la nota, Klavorin mostra e suona da solo la nota giusta.</translation>
     </message>
 </context>
 <context>
     <name>lessons::FrmKeyboard</name>
     <message>
         <source>Three octaves of piano keys, named</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre ottave di tasti del pianoforte, con i nomi</translation>
     </message>
     <message>
         <source>More information</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre informazioni</translation>
     </message>
     <message>
         <source>Click on a</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su un</translation>
     </message>
     <message>
         <source>to find out</source>
-        <translation type="unfinished"></translation>
+        <translation>per saperne</translation>
     </message>
     <message>
         <source>more!</source>
-        <translation type="unfinished"></translation>
+        <translation>di più!</translation>
     </message>
     <message>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegazione</translation>
     </message>
     <message>
         <source>Key signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Armature</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera</translation>
     </message>
     <message>
         <source>Key Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Armature</translation>
     </message>
     <message>
         <source>Great Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio pentagramma</translation>
     </message>
     <message>
         <source>Click on the keysignature you would like to see and hear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sull&apos;armatura che vuoi vedere e ascoltare.</translation>
     </message>
     <message>
         <source>The Great Staff, shows the names and positions of the notes on both the Treble (top) and Bass (bottom) staves. Notice that Middle C (the far left note) is the same for both the Treble and Bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il doppio pentagramma mostra i nomi e le posizioni delle note sia sul pentagramma in chiave di violino (in alto) sia su quello in chiave di basso (in basso). Nota che il Do centrale (la nota più a sinistra) è lo stesso per entrambe le chiavi.</translation>
     </message>
 </context>
 <context>
     <name>lessons::FrmNameNote</name>
     <message>
         <source>Hear Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Senti la nota</translation>
     </message>
     <message>
         <source>Left button: hear the note again. Right button: show the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto sinistro: risenti la nota. Tasto destro: mostra la risposta.</translation>
     </message>
     <message>
         <source>New Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova nota</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Orvin, well done</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvin, bravo</translation>
     </message>
     <message>
         <source>Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo!</translation>
     </message>
     <message>
         <source>Range To Generate Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione delle note</translation>
     </message>
     <message>
         <source>Middle C and Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Do centrale e sopra</translation>
     </message>
     <message>
         <source>Middle C and Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Do centrale e sotto</translation>
     </message>
     <message>
         <source>Entire Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutta la tastiera</translation>
     </message>
     <message>
         <source>Generate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo queste note</translation>
     </message>
     <message>
         <source>Select names to hear only those notes; select none for all notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona dei nomi per ascoltare solo quelle note; nessuno per tutte le note.</translation>
     </message>
     <message>
         <source>Number of Guesses for this Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativi per questa nota</translation>
     </message>
     <message>
         <source>Number of Notes Guessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Note indovinate</translation>
     </message>
     <message>
         <source>Average Number of Guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Media dei tentativi</translation>
     </message>
     <message>
         <source>Ctrl+R shows the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R mostra la risposta.</translation>
     </message>
 </context>
 <context>
     <name>lessons::FrmNoteTutor</name>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Play Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Suona la tastiera</translation>
     </message>
     <message>
         <source>Guess Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova la nota</translation>
     </message>
     <message>
         <source>Clef of the new notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave delle nuove note</translation>
     </message>
     <message>
         <source>New Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova nota</translation>
     </message>
     <message>
         <source>Hear and See</source>
-        <translation type="unfinished"></translation>
+        <translation>Senti e vedi</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della nota</translation>
     </message>
     <message>
         <source>Orvin, time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvin, tempo scaduto</translation>
     </message>
     <message>
         <source>Time is up!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto!</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Violino</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>Error:%1 occurred when attempting to open PLAY file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore %1 durante l&apos;apertura del file da riprodurre...</translation>
     </message>
 </context>
 <context>
     <name>lessons::FrmProgress</name>
     <message>
         <source>Klavorin - Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavorin - Progressi</translation>
     </message>
     <message>
         <source>N&amp;ame That Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indovina la nota</translation>
     </message>
     <message>
         <source>&amp;Note Tutor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettura delle note</translation>
     </message>
     <message>
         <source>&amp;Clear Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancella progressi...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Clear every kept answer of both lessons? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare tutte le risposte conservate di entrambe le lezioni? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Export Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i progressi</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori separati da virgola (*.csv)</translation>
     </message>
     <message>
         <source>The progress could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere i progressi in %1.</translation>
     </message>
 </context>
 <context>
     <name>lessons::PianoKeyboard</name>
     <message>
         <source>Piano keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera del pianoforte</translation>
     </message>
     <message>
         <source>Letter keys A to apostrophe play from %1, W to P the black keys; Z and X change the octave</source>
-        <translation type="unfinished"></translation>
+        <translation>I tasti delle lettere da A all&apos;apostrofo suonano da %1, da W a P i tasti neri; Z e X cambiano ottava</translation>
     </message>
 </context>
 <context>
     <name>lessons::ProgressPage</name>
     <message>
         <source>Name That Note</source>
-        <translation type="unfinished">Indovina la nota</translation>
+        <translation>Indovina la nota</translation>
     </message>
     <message>
         <source>Note Tutor</source>
-        <translation type="unfinished">Lettura delle note</translation>
+        <translation>Lettura delle note</translation>
     </message>
     <message>
         <source>%1 by practice day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 per giorno di esercizio</translation>
     </message>
     <message>
         <source>Notes missed at the first guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sbagliate al primo tentativo:</translation>
     </message>
     <message>
         <source>Keyboard of missed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera delle note sbagliate</translation>
     </message>
     <message>
         <source>never missed</source>
-        <translation type="unfinished"></translation>
+        <translation>mai sbagliata</translation>
     </message>
     <message>
         <source>half the time</source>
-        <translation type="unfinished"></translation>
+        <translation>metà delle volte</translation>
     </message>
     <message>
         <source>every time</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni volta</translation>
     </message>
     <message>
         <source>never asked (a plain key)</source>
-        <translation type="unfinished"></translation>
+        <translation>mai chiesta (tasto senza colore)</translation>
     </message>
     <message>
         <source>Ten weakest notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dieci note più deboli:</translation>
     </message>
     <message>
         <source>Ten weakest notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dieci note più deboli</translation>
     </message>
     <message>
         <source>1 answer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 risposta</translation>
     </message>
     <message>
         <source>%1 answers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 risposte</translation>
     </message>
     <message>
         <source>1 practice day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giorno di esercizio</translation>
     </message>
     <message>
         <source>%1 practice days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni di esercizio</translation>
     </message>
     <message>
         <source>No answers kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna risposta conservata.</translation>
     </message>
     <message>
         <source>%1 over %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2.</translation>
     </message>
     <message>
         <source>missed %1 of %2 at the first guess</source>
-        <translation type="unfinished"></translation>
+        <translation>sbagliata %1 volte su %2 al primo tentativo</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation type="unfinished"></translation>
+        <translation>mai chiesta</translation>
     </message>
     <message>
         <source>%1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 su %3)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>No note missed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna nota sbagliata</translation>
     </message>
 </context>
 <context>
     <name>lessons::StaffDisplay</name>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>nota</translation>
     </message>
     <message>
         <source>question</source>
-        <translation type="unfinished"></translation>
+        <translation>domanda</translation>
     </message>
     <message>
         <source>sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>diesis</translation>
     </message>
     <message>
         <source>flat</source>
-        <translation type="unfinished"></translation>
+        <translation>bemolle</translation>
     </message>
 </context>
 <context>
     <name>lessons::StaffWidget</name>
     <message>
         <source>sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>diesis</translation>
     </message>
     <message>
         <source>flat</source>
-        <translation type="unfinished"></translation>
+        <translation>bemolle</translation>
     </message>
 </context>
 <context>
     <name>platform::HelpWindow</name>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomenti della guida</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of a word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi le &amp;prime lettere di una parola:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
 </context>
 <context>
     <name>shell::FrmAboutProduct</name>
     <message>
         <source>Klavorin emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblema di Klavorin</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info di &amp;sistema...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 cannot find the Microsoft utility used to check system information, your registry indicates that msinfo.exe is not installed.</source>
         <extracomment>%1: the product&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non trova l&apos;utilità Microsoft usata per controllare le informazioni di sistema: il registro indica che msinfo.exe non è installato.</translation>
     </message>
     <message>
         <source>%1 cannot find the Microsoft utility used to check system information, your registry indicates the utility should be at the following location: %2</source>
         <extracomment>%1: the product&apos;s title, %2: a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non trova l&apos;utilità Microsoft usata per controllare le informazioni di sistema: il registro indica che l&apos;utilità dovrebbe trovarsi in questa posizione: %2</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1: the product&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
 </context>
 <context>
     <name>shell::FrmSplash</name>
     <message>
         <source>Klavorin splash picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di avvio di Klavorin</translation>
     </message>
     <message>
         <source>Learn the piano keyboard, notes on the staff and chords.
 Getting the sound ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impara la tastiera del pianoforte, le note sul pentagramma e gli accordi.
+Preparazione dell&apos;audio...</translation>
     </message>
 </context>
 <context>
     <name>shell::FrmTitle</name>
     <message>
         <source>Klavorin title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine del titolo di Klavorin</translation>
     </message>
     <message>
         <source>Chord Encylopedia</source>
@@ -1794,31 +1832,31 @@ Getting the sound ready...</source>
     <name>sound::FrmSetup</name>
     <message>
         <source>Klavorin - Setup Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavorin - Impostazioni</translation>
     </message>
     <message>
         <source>MIDI Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita MIDI</translation>
     </message>
     <message>
         <source>(PC Sound Card)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Scheda audio del PC)</translation>
     </message>
     <message>
         <source>MIDI In Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso MIDI</translation>
     </message>
     <message>
         <source>(External MIDI device/keyboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Dispositivo o tastiera MIDI esterna)</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
