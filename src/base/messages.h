@@ -3,13 +3,17 @@
 
 #include "platform/messagebox.h"
 
+#include <QtGlobal>
+
 #include <string>
 
 namespace base {
 
-inline constexpr const char* errorCaption = "Klavorin Error Message";
-inline constexpr const char* informationCaption = "Klavorin Information";
-inline constexpr const char* defaultCaption = "Klavorin Error Display";
+inline constexpr const char* errorCaption = QT_TRANSLATE_NOOP("Messages", "Klavorin Error Message");
+inline constexpr const char* informationCaption =
+    QT_TRANSLATE_NOOP("Messages", "Klavorin Information");
+inline constexpr const char* defaultCaption =
+    QT_TRANSLATE_NOOP("Messages", "Klavorin Error Display");
 
 struct MessageText {
     std::string text;

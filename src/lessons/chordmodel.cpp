@@ -1,6 +1,8 @@
 // The Chord Encyclopedia's handlers and routines on plain values.
 #include "lessons/chordmodel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
@@ -8,12 +10,22 @@
 namespace lessons {
 
 const std::array<const char*, inversionOptionCount> inversionCaptions = {
-    "Root Position", "First Inversion", "Second Inversion", "Third Inversion"};
+    QT_TRANSLATE_NOOP("Chords", "Root Position"), QT_TRANSLATE_NOOP("Chords", "First Inversion"),
+    QT_TRANSLATE_NOOP("Chords", "Second Inversion"),
+    QT_TRANSLATE_NOOP("Chords", "Third Inversion")};
+
+QString chordText(std::string_view text) {
+    return QCoreApplication::translate("Chords", std::string(text).c_str());
+}
 
 namespace {
 
-constexpr const char* rootOnlyNotice = "Only the root position is shown for this chord.";
-constexpr const char* alternateNamePrefix = "Alternate Name: ";
+constexpr const char* rootOnlyNotice =
+    QT_TRANSLATE_NOOP("Chords", "Only the root position is shown for this chord.");
+
+std::string translated(std::string_view text) {
+    return chordText(text).toStdString();
+}
 
 KeyOutline outline(std::initializer_list<Vertex> vertices) {
     KeyOutline result;
@@ -119,18 +131,21 @@ void ChordModel::checkRootOnly() {
     }
     checkOption(0);
     optionEnabled[1] = optionEnabled[2] = optionEnabled[3] = false;
-    message = rootOnlyNotice;
+    message = translated(rootOnlyNotice);
 }
 
 void ChordModel::showAlternateName() {
-    alternateText =
-        std::string(alternateNamePrefix) + std::string(music::alternateName(chosenType));
+    //: %1: the chord's other symbols, separated by ";" (M;Maj)
+    alternateText = QCoreApplication::translate("Chords", "Alternate Name: %1")
+                        .arg(QString::fromUtf8(music::alternateName(chosenType).data(),
+                                               qsizetype(music::alternateName(chosenType).size())))
+                        .toStdString();
 }
 
 int ChordModel::getInversion() {
     if (checkedOption < 0 || checkedOption >= inversionOptionCount)
         checkOption(0);
-    inversionCaption = inversionCaptions[checkedOption];
+    inversionCaption = translated(inversionCaptions[checkedOption]);
     return checkedOption;
 }
 
@@ -159,8 +174,12 @@ SoundSteps ChordModel::drawAndPlayChord(int root) {
 
 void ChordModel::showChordCaption(int root) {
     getInversion();
-    chordCaption = std::string(music::chordRootText(root)) + ' ' +
-                   std::string(music::chordTypeText(chosenType)) + " : " + inversionCaption;
+    //: The chord shown: %1 its root, %2 its type, %3 its position (C Major : Root Position)
+    chordCaption =
+        QCoreApplication::translate("Chords", "%1 %2 : %3")
+            .arg(chordText(music::chordRootText(root)), chordText(music::chordTypeText(chosenType)),
+                 QString::fromStdString(inversionCaption))
+            .toStdString();
 }
 
 SoundSteps ChordModel::stopChord() const {

@@ -5,8 +5,11 @@
 
 #include "music/chords.h"
 
+#include <QString>
+
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lessons {
@@ -94,5 +97,7 @@ class ChordModel {
 
 // Captions of the four inversion options.
 extern const std::array<const char*, inversionOptionCount> inversionCaptions;
+// The translation of a chord table text: a root, a type or an inversion caption.
+QString chordText(std::string_view text);
 
 } // namespace lessons

@@ -15,6 +15,7 @@
 #include "shell/painting/paintedicon.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
+#include "shell/windowcaption.h"
 
 #include "sound/midipacking.h"
 
@@ -128,7 +129,7 @@ FrmChord::FrmChord(shell::App& app)
 
     Mh3dFrame1 = makeFrame("Mh3dFrame1", client);
     for (int i = 0; i < inversionOptionCount; ++i) {
-        root_opt[i] = new QRadioButton(QString::fromUtf8(inversionCaptions[i]), Mh3dFrame1);
+        root_opt[i] = new QRadioButton(chordText(inversionCaptions[i]), Mh3dFrame1);
         root_opt[i]->setObjectName(platform::controlName("root_opt", i));
         root_opt[i]->installEventFilter(this);
         connect(root_opt[i], &QRadioButton::clicked, this, [this, i] { root_opt_Click(i); });
@@ -179,17 +180,16 @@ void FrmChord::fillChordLists() {
     const QSignalBlocker blockType(cmbChordType);
     key->clear();
     for (std::string_view root : music::chordRootTexts)
-        key->addItem(QString::fromUtf8(root.data(), static_cast<qsizetype>(root.size())));
+        key->addItem(chordText(root));
     cmbChordType->clear();
     for (std::string_view type : music::chordTypeTexts)
-        cmbChordType->addItem(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
+        cmbChordType->addItem(chordText(type));
     picChordKeys->showMarks({}); // the plain picture of Picture2
 }
 
 void FrmChord::lessonActivated() {
     unsetCursor();
-    setWindowTitle(QString::fromUtf8(shell::productTitle) +
-                   QStringLiteral(" : Chord Encyclopedia"));
+    setWindowTitle(shell::windowCaption(shell::chordCode));
     model.showAlternateName();
     render();
     app_.state.currentWindow = shell::chordCode;

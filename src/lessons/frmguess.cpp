@@ -10,6 +10,7 @@
 #include "platform/layout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,13 +33,14 @@ constexpr shell::ControlEntry controls[] = {
     {"Label2", ControlKind::wrappedLabel, {240, 1260, 4320, 1080}},
 };
 
-const char* const tooLongText = "The 'Guess Time' must be less than or equal to 65.535 seconds.";
+const char* const tooLongText =
+    QT_TRANSLATE_NOOP("Messages", "The 'Guess Time' must be less than or equal to 65.535 seconds.");
 
 } // namespace
 
 FrmGuess::FrmGuess(shell::App& app) : app_(app) {
     setObjectName(QStringLiteral("frmGuess"));
-    setWindowTitle(QStringLiteral("Klavorin - Guess Timer"));
+    setWindowTitle(tr("Klavorin - Guess Timer"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(shell::applicationIcon());
     setFixedSize(platform::twipsToPixels(clientWidth), platform::twipsToPixels(clientHeight));
@@ -112,7 +114,8 @@ void FrmGuess::Command3D1_Click() {
         GuessTime->setFocus();
         return;
     case GuessTimeCheck::tooLong:
-        app_.messages.showErrorBox(tooLongText, base::errorCaption);
+        app_.messages.showErrorBox(
+            QCoreApplication::translate("Messages", tooLongText).toStdString(), base::errorCaption);
         GuessTime->setFocus();
         return;
     case GuessTimeCheck::accepted:

@@ -19,11 +19,13 @@
 #include "shell/painting/palette.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
+#include "shell/windowcaption.h"
 
 #include "music/keysignatures.h"
 #include "music/scaleplayer.h"
 #include "platform/layout.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -41,11 +43,13 @@ namespace {
 
 enum Tab { keyboardTab, keySignaturesTab, greatStaffTabIndex };
 
-const char* const helpText = "Click on the keysignature you would like to see and hear.";
-const char* const greatStaffText =
+const char* const helpText = QT_TRANSLATE_NOOP(
+    "lessons::FrmKeyboard", "Click on the keysignature you would like to see and hear.");
+const char* const greatStaffText = QT_TRANSLATE_NOOP(
+    "lessons::FrmKeyboard",
     "The Great Staff, shows the names and positions of the notes on both the Treble (top) and "
     "Bass (bottom) staves. Notice that Middle C (the far left note) is the same for both the "
-    "Treble and Bass.";
+    "Treble and Bass.");
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -137,9 +141,8 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
     for (int i = 0; i < topicCount; ++i) {
         auto* mark = new QuestionMarkPanel(i < labelledTopicCount ? SSPanel1 : surface);
         mark->setObjectName(platform::controlName("QuestionMark", i));
-        mark->setAccessibleName(i < labelledTopicCount
-                                    ? QString::fromUtf8(topicLabel(i).data(), topicLabel(i).size())
-                                    : tr("More information"));
+        mark->setAccessibleName(i < labelledTopicCount ? QString::fromStdString(topicLabel(i))
+                                                       : tr("More information"));
         connect(mark, &QAbstractButton::clicked, this, [this, i] { QuestionMark_Click(i); });
         connect(mark, &QuestionMarkPanel::mouseMoved, this,
                 [this, i](int button, int shift, int x, int y) {
@@ -148,9 +151,7 @@ void FrmKeyboard::buildKeyboardTab(QWidget* surface) {
         QuestionMark[i] = mark;
     }
     for (int i = 0; i < labelledTopicCount; ++i) {
-        const std::string_view label = topicLabel(i);
-        lblQuestionText[i] =
-            new QLabel(QString::fromUtf8(label.data(), qsizetype(label.size())), SSPanel1);
+        lblQuestionText[i] = new QLabel(QString::fromStdString(topicLabel(i)), SSPanel1);
         lblQuestionText[i]->setObjectName(platform::controlName("lblQuestionText", i));
         lblQuestionText[i]->setBuddy(QuestionMark[i]);
         lblQuestionText[i]->installEventFilter(this);
@@ -186,7 +187,7 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
     lstKeySigName = new QListWidget(surface);
     lstKeySigName->setObjectName(QStringLiteral("lstKeySigName"));
     lstKeySigName->setAccessibleName(tr("Key signatures"));
-    lstKeySigName->setAccessibleDescription(QString::fromUtf8(helpText));
+    lstKeySigName->setAccessibleDescription(tr(helpText));
     lstKeySigName->viewport()->setMouseTracking(true);
     lstKeySigName->viewport()->installEventFilter(this);
     // A choice by mouse, arrow key or code, as a list's click event comes.
@@ -201,7 +202,7 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
         pressChoseRow_ = false;
     });
 
-    KeySigHelpText = new QLabel(QString::fromUtf8(helpText), surface);
+    KeySigHelpText = new QLabel(tr(helpText), surface);
     KeySigHelpText->setObjectName(QStringLiteral("KeySigHelpText"));
     KeySigHelpText->setWordWrap(true);
     setTextColour(KeySigHelpText, shell::painting::darkRed);
@@ -227,7 +228,7 @@ void FrmKeyboard::buildKeySignaturesTab(QWidget* surface) {
 void FrmKeyboard::buildGreatStaffTab(QWidget* surface) {
     greatStaff = new StaffWidget(greatStaffTab, surface);
     greatStaff->setObjectName(QStringLiteral("greatStaff"));
-    Label3 = new QLabel(QString::fromUtf8(greatStaffText), surface);
+    Label3 = new QLabel(tr(greatStaffText), surface);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
     setTextColour(Label3, shell::painting::darkRed);
@@ -270,7 +271,7 @@ void FrmKeyboard::lessonActivated() {
         const QSignalBlocker quiet(lstKeySigName);
         lstKeySigName->clear();
     }
-    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Keyboard Basics"));
+    setWindowTitle(shell::windowCaption(shell::keyboardCode));
     if (model_.activate(app_.state.largeFonts))
         applyLargeFontShifts();
     showGreatStaffNames();
@@ -279,7 +280,7 @@ void FrmKeyboard::lessonActivated() {
         const QSignalBlocker quiet(lstKeySigName);
         for (const music::KeySignature& signature : music::keySignatures)
             lstKeySigName->addItem(
-                QString::fromUtf8(signature.text.data(), qsizetype(signature.text.size())));
+                QCoreApplication::translate("KeySignatures", std::string(signature.text).c_str()));
     }
     model_.keySigClickEnabled = false;
     lstKeySigName->setCurrentRow(music::cMajorIndex);
@@ -304,7 +305,11 @@ void FrmKeyboard::showGreatStaffNames() {
             if (!label)
                 continue;
             const std::string_view name = greatStaffName(staff, i, app_.state.notation);
-            label->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
+            const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+            label->setText(
+                app_.state.notation == music::standardNotation
+                    ? text
+                    : QCoreApplication::translate("Solfeggio", std::string(name).c_str()));
         }
     }
     greatStaff->update(); // the lines leave room for the names' letters

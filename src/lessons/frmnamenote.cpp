@@ -18,6 +18,7 @@
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
+#include "shell/windowcaption.h"
 
 #include "music/notetable.h"
 #include "platform/layout.h"
@@ -267,7 +268,7 @@ void FrmNameNote::playFirstNote() {
 void FrmNameNote::lessonActivated() {
     unsetCursor();
     app_.state.currentWindow = shell::nameNoteCode;
-    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Name That Note"));
+    setWindowTitle(shell::windowCaption(shell::nameNoteCode));
     sound::openMidiInput(app_.sound, midiKeyTarget(*this, windowCode_));
     lstKey->clear();
     for (int key = 0; key < NameNoteQuiz::listedNames; ++key) {

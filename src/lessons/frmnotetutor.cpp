@@ -19,6 +19,7 @@
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/product.h"
+#include "shell/windowcaption.h"
 
 #include "music/notetable.h"
 #include "platform/layout.h"
@@ -230,7 +231,7 @@ void FrmNoteTutor::relayPresses() {
 }
 
 void FrmNoteTutor::lessonActivated() {
-    setWindowTitle(QString::fromUtf8(shell::productTitle) + QStringLiteral(" : Note Tutor"));
+    setWindowTitle(shell::windowCaption(shell::noteTutorCode));
     app_.state.currentWindow = shell::noteTutorCode;
     imgOrvin->hide();
     unsetCursor();
@@ -456,9 +457,9 @@ void FrmNoteTutor::showPlaybackError(int error) {
     }
     const QString caption = app_.applicationTitle.isEmpty() ? QString::fromUtf8(shell::productTitle)
                                                             : app_.applicationTitle;
-    app_.platform.messageBoxes->show("Error:" + std::to_string(error) +
-                                         " occurred when attempting to open PLAY file...",
-                                     caption.toStdString(), platform::MessageIcon::None);
+    app_.platform.messageBoxes->show(
+        tr("Error:%1 occurred when attempting to open PLAY file...").arg(error).toStdString(),
+        caption.toStdString(), platform::MessageIcon::None);
 }
 
 void FrmNoteTutor::recordingFailed() {

@@ -1,93 +1,93 @@
-// The Keyboard Basics model: topic texts joined from their pieces, the example sounds, the
+// The Keyboard Basics model: the topic texts, the example sounds, the
 // accidentals of a chosen key signature and the Great Staff's names.
 #include "lessons/keyboardbasics.h"
 
 #include "music/notetable.h"
 #include "music/scaleplayer.h"
 
+#include <QCoreApplication>
+
 #include <array>
-#include <span>
 
 namespace lessons {
 
 namespace {
 
-// Each topic's text is its pieces joined in order with nothing between them.
 // BlackKeysText
-constexpr std::string_view blackKeysTextPieces[] = {
-    "The Black Keys have two names, sharps and flats.  ",
-    "The key is named with respect to the white key that appears to the right or left of it. ",
+constexpr const char* blackKeysText = QT_TRANSLATE_NOOP(
+    "KeyboardBasics",
+    "The Black Keys have two names, sharps and flats.  "
+    "The key is named with respect to the white key that appears to the right or left of it. "
     "  It is called a flat if it appears to the left of the white key, and is named a sharp if it "
-    "appears to the right of a white key.  ",
-    "Therefore, C Sharp and D Flat are the same key. ",
+    "appears to the right of a white key.  "
+    "Therefore, C Sharp and D Flat are the same key. "
     "The distance between two keys of the same name is called an octave.  Click on the Octave "
-    "button for more information.",
-};
+    "button for more information.");
 
 // SharpsText
-constexpr std::string_view sharpsTextPieces[] = {
-    "Sharps are named with respect to the name of the white key to the left of them.  ",
+constexpr const char* sharpsText = QT_TRANSLATE_NOOP(
+    "KeyboardBasics",
+    "Sharps are named with respect to the name of the white key to the left of them.  "
     "Sharps are one-half step (semi-tone) higher on the music scale than the white key associated "
-    "with it.  ",
-    "Sharps are usually associated with the black keys, ",
-    "two exceptions to this rule are E Sharp which is really F, and B Sharp which is really C.  ",
-    "Notice that there is no black key between E and F, or B and C.",
-};
+    "with it.  "
+    "Sharps are usually associated with the black keys, "
+    "two exceptions to this rule are E Sharp which is really F, and B Sharp which is really C.  "
+    "Notice that there is no black key between E and F, or B and C.");
 
 // FlatsText
-constexpr std::string_view flatsTextPieces[] = {
-    "Flats are named with respect to the name of the white key to the right of them.  ",
+constexpr const char* flatsText = QT_TRANSLATE_NOOP(
+    "KeyboardBasics",
+    "Flats are named with respect to the name of the white key to the right of them.  "
     "A Flat is one-half step (semi-tone) lower on the music scale than the white key associated "
-    "with it.  ",
-    "Flats are usually associated with the black keys, ",
-    "two exceptions to this rule are F Flat which is really E, and C Flat which is really B.  ",
-    "Notice that there is no black key between E and F, or B and C.",
-};
+    "with it.  "
+    "Flats are usually associated with the black keys, "
+    "two exceptions to this rule are F Flat which is really E, and C Flat which is really B.  "
+    "Notice that there is no black key between E and F, or B and C.");
 
 // WhiteKeysText
-constexpr std::string_view whiteKeysTextPieces[] = {
-    "The White Keys are named from A-G, and then the names repeat.  ",
-    "The distance between two keys of the same name is called an octave.  ",
-    "Click on the Octave button for more information.  ",
-};
+constexpr const char* whiteKeysText = QT_TRANSLATE_NOOP(
+    "KeyboardBasics", "The White Keys are named from A-G, and then the names repeat.  "
+                      "The distance between two keys of the same name is called an octave.  "
+                      "Click on the Octave button for more information.  ");
 
 // MiddleCText
-constexpr std::string_view middleCTextPieces[] = {
+constexpr const char* middleCText = QT_TRANSLATE_NOOP(
+    "KeyboardBasics",
     "Middle C is located by finding the center most key named C on the piano keyboard.  It is "
     "represented on the sheet music by the note on the first ledger line between the bass and "
-    "treble clefs.  The note that appears here has a small line drawn through the center of it.",
-};
+    "treble clefs.  The note that appears here has a small line drawn through the center of it.");
 
 // OctaveText
-constexpr std::string_view octaveTextPieces[] = {
-    "An octave is defined as the eighth full tone below or above a ",
-    "given tone.  What is important to remember is that for any given ",
-    "key (i.e. B), an octave is represented by the distance between that ",
-    "key and the next key of the same name on the piano.",
-    "  This is shown by the lines on the graphic keyboard.",
+constexpr const char* octaveText = QT_TRANSLATE_NOOP(
+    "KeyboardBasics",
+    "An octave is defined as the eighth full tone below or above a "
+    "given tone.  What is important to remember is that for any given "
+    "key (i.e. B), an octave is represented by the distance between that "
+    "key and the next key of the same name on the piano."
+    "  This is shown by the lines on the graphic keyboard."
     "  Notice that the tone is the same but the pitch (highness or lowness of sound) is higher "
-    "(right) or lower (left).",
-};
+    "(right) or lower (left).");
 struct Topic {
-    std::string_view label;
-    std::span<const std::string_view> pieces;
+    const char* label;
+    const char* text;
     TopicSound sound;
 };
 
 const std::array<Topic, labelledTopicCount> topics = {{
-    {"Black Keys", blackKeysTextPieces, {61, false}},
-    {"Sharps", sharpsTextPieces, {66, false}},
-    {"Flats", flatsTextPieces, {73, false}},
-    {"WhiteKeys", whiteKeysTextPieces, {57, false}},
-    {"Middle C", middleCTextPieces, {60, false}},
-    {"Octave", octaveTextPieces, {noSingleNote, true}},
+    {QT_TRANSLATE_NOOP("KeyboardBasics", "Black Keys"), blackKeysText, {61, false}},
+    {QT_TRANSLATE_NOOP("KeyboardBasics", "Sharps"), sharpsText, {66, false}},
+    {QT_TRANSLATE_NOOP("KeyboardBasics", "Flats"), flatsText, {73, false}},
+    {QT_TRANSLATE_NOOP("KeyboardBasics", "WhiteKeys"), whiteKeysText, {57, false}},
+    {QT_TRANSLATE_NOOP("KeyboardBasics", "Middle C"), middleCText, {60, false}},
+    {QT_TRANSLATE_NOOP("KeyboardBasics", "Octave"), octaveText, {noSingleNote, true}},
 }};
 
-constexpr std::string_view moreText = "Click on any of the question marks for more information! ";
+constexpr const char* moreText = QT_TRANSLATE_NOOP(
+    "KeyboardBasics", "Click on any of the question marks for more information! ");
 
-constexpr std::string_view initialText =
-    "Click on any of the question marks around the keyboard to "
-    "obtain more information about the piano keyboard.\n";
+constexpr const char* initialText =
+    QT_TRANSLATE_NOOP("KeyboardBasics", "Click on any of the question marks around the keyboard to "
+                                        "obtain more information about the piano keyboard.\n");
 
 struct NamePair {
     std::string_view standard;
@@ -96,58 +96,59 @@ struct NamePair {
 
 // From Middle C upwards (treble) and downwards (bass); ledger-line notes carry dashes.
 constexpr std::array<NamePair, greatStaffNameCount> trebleNames = {{
-    {"-C-", "Do"},
-    {"D", "Re"},
-    {"E", "Mi"},
-    {"F", "Fa"},
-    {"G", "So"},
-    {"A", "La"},
-    {"B", "Te"},
-    {"C", "Do"},
-    {"D", "Re"},
-    {"E", "Mi"},
-    {"F", "Fa"},
-    {"G", "So"},
-    {"-A-", "La"},
-    {"B", "Te"},
+    {"-C-", QT_TRANSLATE_NOOP("Solfeggio", "Do")},
+    {"D", QT_TRANSLATE_NOOP("Solfeggio", "Re")},
+    {"E", QT_TRANSLATE_NOOP("Solfeggio", "Mi")},
+    {"F", QT_TRANSLATE_NOOP("Solfeggio", "Fa")},
+    {"G", QT_TRANSLATE_NOOP("Solfeggio", "So")},
+    {"A", QT_TRANSLATE_NOOP("Solfeggio", "La")},
+    {"B", QT_TRANSLATE_NOOP("Solfeggio", "Te")},
+    {"C", QT_TRANSLATE_NOOP("Solfeggio", "Do")},
+    {"D", QT_TRANSLATE_NOOP("Solfeggio", "Re")},
+    {"E", QT_TRANSLATE_NOOP("Solfeggio", "Mi")},
+    {"F", QT_TRANSLATE_NOOP("Solfeggio", "Fa")},
+    {"G", QT_TRANSLATE_NOOP("Solfeggio", "So")},
+    {"-A-", QT_TRANSLATE_NOOP("Solfeggio", "La")},
+    {"B", QT_TRANSLATE_NOOP("Solfeggio", "Te")},
 }};
 constexpr std::array<NamePair, greatStaffNameCount> bassNames = {{
-    {"D", "Re"},
-    {"-E-", "Me"},
-    {"F", "Fa"},
-    {"G", "So"},
-    {"A", "La"},
-    {"B", "Te"},
-    {"C", "Do"},
-    {"D", "Re"},
-    {"E", "Me"},
-    {"F", "Fa"},
-    {"G", "So"},
-    {"A", "La"},
-    {"B", "Te"},
-    {"-C-", "Do"},
+    {"D", QT_TRANSLATE_NOOP("Solfeggio", "Re")},
+    {"-E-", QT_TRANSLATE_NOOP("Solfeggio", "Me")},
+    {"F", QT_TRANSLATE_NOOP("Solfeggio", "Fa")},
+    {"G", QT_TRANSLATE_NOOP("Solfeggio", "So")},
+    {"A", QT_TRANSLATE_NOOP("Solfeggio", "La")},
+    {"B", QT_TRANSLATE_NOOP("Solfeggio", "Te")},
+    {"C", QT_TRANSLATE_NOOP("Solfeggio", "Do")},
+    {"D", QT_TRANSLATE_NOOP("Solfeggio", "Re")},
+    {"E", QT_TRANSLATE_NOOP("Solfeggio", "Me")},
+    {"F", QT_TRANSLATE_NOOP("Solfeggio", "Fa")},
+    {"G", QT_TRANSLATE_NOOP("Solfeggio", "So")},
+    {"A", QT_TRANSLATE_NOOP("Solfeggio", "La")},
+    {"B", QT_TRANSLATE_NOOP("Solfeggio", "Te")},
+    {"-C-", QT_TRANSLATE_NOOP("Solfeggio", "Do")},
 }};
+
+std::string translated(const char* text) {
+    return QCoreApplication::translate("KeyboardBasics", text).toStdString();
+}
 
 } // namespace
 
-std::string_view initialTopicText() {
-    return initialText;
+std::string initialTopicText() {
+    return translated(initialText);
 }
 
 std::string topicText(int topic) {
     if (topic == moreTopic)
-        return std::string(moreText);
+        return translated(moreText);
     if (topic < 0 || topic >= labelledTopicCount)
         return {};
-    std::string text;
-    for (std::string_view piece : topics[std::size_t(topic)].pieces)
-        text += piece;
-    return text;
+    return translated(topics[std::size_t(topic)].text);
 }
 
-std::string_view topicLabel(int topic) {
-    return topic >= 0 && topic < labelledTopicCount ? topics[std::size_t(topic)].label
-                                                    : std::string_view();
+std::string topicLabel(int topic) {
+    return topic >= 0 && topic < labelledTopicCount ? translated(topics[std::size_t(topic)].label)
+                                                    : std::string();
 }
 
 void playTopicSound(music::ScaleSound& sound, const TopicSound& example) {
@@ -177,10 +178,15 @@ std::string accidentalDescription(const AccidentalPicture& picture) {
     const auto place = music::accidentalPlace(picture.kind, picture.slot, picture.staff);
     if (!place)
         return {};
-    std::string text(1, place->letter);
-    text += picture.kind == music::Accidental::sharp ? " sharp" : " flat";
-    text += picture.staff == music::Staff::treble ? " on the treble staff" : " on the bass staff";
-    return text;
+    const QString letter = QString(QLatin1Char(place->letter));
+    const bool sharp = picture.kind == music::Accidental::sharp;
+    const QString text =
+        picture.staff == music::Staff::treble
+            ? (sharp ? QCoreApplication::translate("KeyboardBasics", "%1 sharp on the treble staff")
+                     : QCoreApplication::translate("KeyboardBasics", "%1 flat on the treble staff"))
+            : (sharp ? QCoreApplication::translate("KeyboardBasics", "%1 sharp on the bass staff")
+                     : QCoreApplication::translate("KeyboardBasics", "%1 flat on the bass staff"));
+    return text.arg(letter).toStdString();
 }
 
 std::string_view greatStaffName(music::Staff staff, int index, int notation) {

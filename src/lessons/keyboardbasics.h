@@ -25,11 +25,11 @@ inline constexpr int octaveScaleStart = 64;
 inline constexpr double topicNoteSeconds = 0.2;
 
 // The explanation box's text when the window loads; it ends with a line break.
-std::string_view initialTopicText();
+std::string initialTopicText();
 // The full text of topic 0 to 6; empty for any other index.
 std::string topicText(int topic);
 // The label of topic 0 to 5 ("Black Keys", ...); empty for any other index.
-std::string_view topicLabel(int topic);
+std::string topicLabel(int topic);
 
 // What a topic sounds: its note for 0.2 s unless it is noSingleNote, then the major scale from
 // 64 when `scale` is set.

@@ -113,8 +113,7 @@ NoteTutorQuiz::Step NoteTutorQuiz::pressKey(int key) {
                 if (pressed != keyName(shownNote_))
                     step.verdict = verdicts::wrongKey(pressed, true);
                 else
-                    step.verdict =
-                        Verdict{std::string(verdicts::wrongOctave), Verdict::Kind::nearly};
+                    step.verdict = verdicts::nearly(verdicts::wrongOctave);
             } else {
                 step.verdict = verdicts::right(verdicts::answered);
                 step.askNewNote = key == middleCKey;

@@ -1,6 +1,7 @@
 // The on-screen piano keyboard: key geometry, painted key panels, mouse presses and the
 // red highlight.
 #include "lessons/pianokeyboard.h"
+#include "shell/shownnotenames.h"
 
 #include "music/spokennames.h"
 
@@ -8,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -197,9 +199,11 @@ class KeyAccessible : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        const QString name = QString::fromStdString(
-            music::spokenNoteName(key()->index() + PianoKeyboard::firstNote));
-        return key()->sunken() ? name + QStringLiteral(", pressed") : name;
+        const QString name = shell::spokenNoteName(key()->index() + PianoKeyboard::firstNote);
+        //: A key held down, as a screen reader names it: "C sharp 4, pressed"
+        return key()->sunken()
+                   ? QCoreApplication::translate("PianoKeyboard", "%1, pressed").arg(name)
+                   : name;
     }
 
     QAccessible::State state() const override {
@@ -383,8 +387,7 @@ void PianoKeyboard::setBaseOctave(int octave) {
 }
 
 void PianoKeyboard::describeTypedKeys() {
-    const QString from =
-        QString::fromStdString(music::spokenNoteName(baseOctave_ * 12 + firstNote));
+    const QString from = shell::spokenNoteName(baseOctave_ * 12 + firstNote);
     setAccessibleDescription(
         tr("Letter keys A to apostrophe play from %1, W to P the black keys; Z and X change "
            "the octave")

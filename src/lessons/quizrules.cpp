@@ -2,6 +2,8 @@
 
 #include "platform/random.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,15 +11,28 @@ namespace lessons {
 
 namespace verdicts {
 
+namespace {
+std::string translated(std::string_view text) {
+    return QCoreApplication::translate("Verdicts", std::string(text).c_str()).toStdString();
+}
+} // namespace
+
 Verdict right(std::string_view text) {
-    return {std::string(text), Verdict::Kind::right};
+    return {translated(text), Verdict::Kind::right};
+}
+
+Verdict nearly(std::string_view text) {
+    return {translated(text), Verdict::Kind::nearly};
 }
 
 Verdict wrongKey(std::string_view pressedName, bool fullStop) {
-    std::string text = "That is not the correct key, you pressed '";
-    text += pressedName;
-    text += fullStop ? "'." : "'";
-    return {text, Verdict::Kind::wrong};
+    const QString name = QString::fromUtf8(pressedName.data(), qsizetype(pressedName.size()));
+    const QString text =
+        fullStop ? QCoreApplication::translate("Verdicts",
+                                               "That is not the correct key, you pressed '%1'.")
+                 : QCoreApplication::translate("Verdicts",
+                                               "That is not the correct key, you pressed '%1'");
+    return {text.arg(name).toStdString(), Verdict::Kind::wrong};
 }
 
 } // namespace verdicts

@@ -1,6 +1,8 @@
 // What the keyboard quizzes share: Middle C's role, the verdict texts and the random key draw.
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,13 +31,16 @@ struct Verdict {
 };
 
 namespace verdicts {
+// English texts; a verdict made of one carries its translation.
 inline constexpr std::string_view correct =
-    "Correct, press the Note Button or Middle C for a new note!";
-inline constexpr std::string_view answered =
-    "Your answer was correct, press the Note Button or Middle C for a new note.";
-inline constexpr std::string_view wrongOctave = "Correct note but it is in the wrong octave.";
+    QT_TRANSLATE_NOOP("Verdicts", "Correct, press the Note Button or Middle C for a new note!");
+inline constexpr std::string_view answered = QT_TRANSLATE_NOOP(
+    "Verdicts", "Your answer was correct, press the Note Button or Middle C for a new note.");
+inline constexpr std::string_view wrongOctave =
+    QT_TRANSLATE_NOOP("Verdicts", "Correct note but it is in the wrong octave.");
 
 Verdict right(std::string_view text);
+Verdict nearly(std::string_view text);
 // "That is not the correct key, you pressed '<name>'", with or without a closing full stop.
 Verdict wrongKey(std::string_view pressedName, bool fullStop);
 } // namespace verdicts

@@ -1,4 +1,5 @@
 #include "lessons/spokenchange.h"
+#include "shell/shownnotenames.h"
 
 #include "lessons/pianokeyboard.h"
 
@@ -19,7 +20,7 @@ SpokenChange::SpokenChange(QWidget* window, std::initializer_list<QLabel*> watch
 
 void SpokenChange::addKey(int key) {
     if (PianoKeyboard::isKeyIndex(key))
-        add(QString::fromStdString(music::spokenNoteName(key + PianoKeyboard::firstNote)));
+        add(shell::spokenNoteName(key + PianoKeyboard::firstNote));
 }
 
 void SpokenChange::add(const QString& text) {

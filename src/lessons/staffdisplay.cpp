@@ -1,5 +1,6 @@
 // StaffDisplay: moves the note and sign pictures along the staff as notes are written.
 #include "lessons/staffdisplay.h"
+#include "shell/shownnotenames.h"
 
 #include "lessons/twippicture.h"
 #include "music/spokennames.h"
@@ -64,10 +65,9 @@ void StaffDisplay::drawNote(int key, bool showName, bool inPlace) {
     shownNote_ = key;
 
     // Until its name is shown the note is the question, for a screen reader too.
-    Image1->setAccessibleName(showName
-                                  ? QString::fromStdString(music::spokenNoteName(
-                                        note.name, music::octaveOf(key + music::firstTableNote)))
-                                  : tr("question"));
+    Image1->setAccessibleName(
+        showName ? shell::spokenNoteName(note.name, music::octaveOf(key + music::firstTableNote))
+                 : tr("question"));
     picsymbol->setAccessibleName(sign_ == StaffSign::sharp  ? tr("sharp")
                                  : sign_ == StaffSign::flat ? tr("flat")
                                                             : QString());

@@ -2,6 +2,8 @@
 // picture, and the tones of one root, type and inversion.
 #pragma once
 
+#include "music/translatable.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -47,12 +49,52 @@ struct ChordTables {
 
 // List texts, in list order: the index of a type is its row, the index of a root its
 // semitones above C.
+// The texts are English; the window shows their translations (context "Chords").
+// clang-format off
 inline constexpr std::array<std::string_view, chordTypeCount> chordTypeTexts = {
-    "Major", "Minor",          "6", "7",       "Major 7", "Minor 7", "Dim", "Dim 7", "Aug", "Aug 7",
-    "Sus 4", "Minor 7 Flat 5", "9", "Major 9", "Minor 9", "Minor 11"};
+    QT_TRANSLATE_NOOP("Chords", "Major"),
+    QT_TRANSLATE_NOOP("Chords", "Minor"),
+    //: Chord type: the chord named by its number alone (sixth, seventh, ninth chord)
+    QT_TRANSLATE_NOOP("Chords", "6"),
+    //: Chord type: the chord named by its number alone (sixth, seventh, ninth chord)
+    QT_TRANSLATE_NOOP("Chords", "7"),
+    QT_TRANSLATE_NOOP("Chords", "Major 7"),
+    QT_TRANSLATE_NOOP("Chords", "Minor 7"),
+    QT_TRANSLATE_NOOP("Chords", "Dim"),
+    QT_TRANSLATE_NOOP("Chords", "Dim 7"),
+    QT_TRANSLATE_NOOP("Chords", "Aug"),
+    QT_TRANSLATE_NOOP("Chords", "Aug 7"),
+    QT_TRANSLATE_NOOP("Chords", "Sus 4"),
+    QT_TRANSLATE_NOOP("Chords", "Minor 7 Flat 5"),
+    //: Chord type: the chord named by its number alone (sixth, seventh, ninth chord)
+    QT_TRANSLATE_NOOP("Chords", "9"),
+    QT_TRANSLATE_NOOP("Chords", "Major 9"),
+    QT_TRANSLATE_NOOP("Chords", "Minor 9"),
+    QT_TRANSLATE_NOOP("Chords", "Minor 11"),
+};
 
 inline constexpr std::array<std::string_view, chordRootCount> chordRootTexts = {
-    "C", "D Flat", "D", "E Flat", "E", "F", "F Sharp", "G", "A Flat", "A", "B Flat", "B"};
+    //: Chord root: a note name
+    QT_TRANSLATE_NOOP("Chords", "C"),
+    QT_TRANSLATE_NOOP("Chords", "D Flat"),
+    //: Chord root: a note name
+    QT_TRANSLATE_NOOP("Chords", "D"),
+    QT_TRANSLATE_NOOP("Chords", "E Flat"),
+    //: Chord root: a note name
+    QT_TRANSLATE_NOOP("Chords", "E"),
+    //: Chord root: a note name
+    QT_TRANSLATE_NOOP("Chords", "F"),
+    QT_TRANSLATE_NOOP("Chords", "F Sharp"),
+    //: Chord root: a note name
+    QT_TRANSLATE_NOOP("Chords", "G"),
+    QT_TRANSLATE_NOOP("Chords", "A Flat"),
+    //: Chord root: a note name
+    QT_TRANSLATE_NOOP("Chords", "A"),
+    QT_TRANSLATE_NOOP("Chords", "B Flat"),
+    //: Chord root: a note name
+    QT_TRANSLATE_NOOP("Chords", "B"),
+};
+// clang-format on
 
 // Other ways of writing each type's symbol, separated by ";". Type 3, "7", shows the dominant
 // seventh's own symbol rather than the minor sixth's "min6;-6".

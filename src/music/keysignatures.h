@@ -2,6 +2,8 @@
 // tonic each signature's scale starts from.
 #pragma once
 
+#include "music/translatable.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -22,23 +24,24 @@ struct KeySignature {
     int startNote; // tonic of the major scale played for it
 };
 
-// In list order; the texts are shown as they stand.
+// In list order; the texts are shown through their translations (context "KeySignatures").
 inline constexpr std::array<KeySignature, keySignatureCount> keySignatures = {{
-    {"F Major/D Minor", Accidental::flat, 1, 65},
-    {"Bb Major/G minor", Accidental::flat, 2, 70},
-    {"Eb Major/C minor", Accidental::flat, 3, 63},
-    {"Ab Major/F Minor", Accidental::flat, 4, 68},
-    {"Db Major/Bb Minor", Accidental::flat, 5, 61},
-    {"Gb Major/Eb Minor", Accidental::flat, 6, 66},
-    {"Cb Major/Ab Minor", Accidental::flat, 7, 71}, // C flat sounds as B
-    {"C Major/A Minor", Accidental::none, 0, 60},
-    {"G Major/E Minor", Accidental::sharp, 1, 67},
-    {"D Major/B Minor", Accidental::sharp, 2, 62},
-    {"A Major/F# Minor", Accidental::sharp, 3, 69},
-    {"E Major/C# Minor", Accidental::sharp, 4, 64},
-    {"B Major/G# Minor", Accidental::sharp, 5, 71},
-    {"F# Major/D# Minor", Accidental::sharp, 6, 66},
-    {"C# Major/A# Minor", Accidental::sharp, 7, 61},
+    {QT_TRANSLATE_NOOP("KeySignatures", "F Major/D Minor"), Accidental::flat, 1, 65},
+    {QT_TRANSLATE_NOOP("KeySignatures", "Bb Major/G minor"), Accidental::flat, 2, 70},
+    {QT_TRANSLATE_NOOP("KeySignatures", "Eb Major/C minor"), Accidental::flat, 3, 63},
+    {QT_TRANSLATE_NOOP("KeySignatures", "Ab Major/F Minor"), Accidental::flat, 4, 68},
+    {QT_TRANSLATE_NOOP("KeySignatures", "Db Major/Bb Minor"), Accidental::flat, 5, 61},
+    {QT_TRANSLATE_NOOP("KeySignatures", "Gb Major/Eb Minor"), Accidental::flat, 6, 66},
+    {QT_TRANSLATE_NOOP("KeySignatures", "Cb Major/Ab Minor"), Accidental::flat, 7,
+     71}, // C flat sounds as B
+    {QT_TRANSLATE_NOOP("KeySignatures", "C Major/A Minor"), Accidental::none, 0, 60},
+    {QT_TRANSLATE_NOOP("KeySignatures", "G Major/E Minor"), Accidental::sharp, 1, 67},
+    {QT_TRANSLATE_NOOP("KeySignatures", "D Major/B Minor"), Accidental::sharp, 2, 62},
+    {QT_TRANSLATE_NOOP("KeySignatures", "A Major/F# Minor"), Accidental::sharp, 3, 69},
+    {QT_TRANSLATE_NOOP("KeySignatures", "E Major/C# Minor"), Accidental::sharp, 4, 64},
+    {QT_TRANSLATE_NOOP("KeySignatures", "B Major/G# Minor"), Accidental::sharp, 5, 71},
+    {QT_TRANSLATE_NOOP("KeySignatures", "F# Major/D# Minor"), Accidental::sharp, 6, 66},
+    {QT_TRANSLATE_NOOP("KeySignatures", "C# Major/A# Minor"), Accidental::sharp, 7, 61},
 }};
 
 // The signature at a list index; nullptr outside 0..14.

@@ -1,14 +1,24 @@
 // Note names by pitch class.
 #include "music/notetable.h"
 
+#include "music/translatable.h"
+
 namespace music {
 
 namespace {
 
 constexpr std::array<std::string_view, 12> standardNames = {"C",  "C#", "D",  "Eb", "E",  "F",
                                                             "F#", "G",  "Ab", "A",  "Bb", "B"};
+// Shown through their translations (context "Solfeggio").
+// clang-format off
 constexpr std::array<std::string_view, 12> solfeggioNames = {
-    "Do", "Do#", "Re", "Re#", "Me", "Fa", "Fa#", "So", "So#", "La", "La#", "Ti"};
+    QT_TRANSLATE_NOOP("Solfeggio", "Do"), QT_TRANSLATE_NOOP("Solfeggio", "Do#"),
+    QT_TRANSLATE_NOOP("Solfeggio", "Re"), QT_TRANSLATE_NOOP("Solfeggio", "Re#"),
+    QT_TRANSLATE_NOOP("Solfeggio", "Me"), QT_TRANSLATE_NOOP("Solfeggio", "Fa"),
+    QT_TRANSLATE_NOOP("Solfeggio", "Fa#"), QT_TRANSLATE_NOOP("Solfeggio", "So"),
+    QT_TRANSLATE_NOOP("Solfeggio", "So#"), QT_TRANSLATE_NOOP("Solfeggio", "La"),
+    QT_TRANSLATE_NOOP("Solfeggio", "La#"), QT_TRANSLATE_NOOP("Solfeggio", "Ti")};
+// clang-format on
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/helpfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -80,19 +81,23 @@ HelpFile parseHelpFile(const QByteArray& data) {
 
 HelpFileLoad loadHelpFile(const QString& path) {
     HelpFileLoad result;
-    const QString cannotRead = QStringLiteral("The help file %1 cannot be read.").arg(path);
+    const QString cannotRead =
+        QCoreApplication::translate("HelpFile", "The help file %1 cannot be read.").arg(path);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        result.error = cannotRead + QStringLiteral(" It is missing or cannot be opened.");
+        result.error = cannotRead + QCoreApplication::translate(
+                                        "HelpFile", " It is missing or cannot be opened.");
         return result;
     }
     if (file.size() > maxHelpFileBytes) {
-        result.error = cannotRead + QStringLiteral(" It is too large to be a help file.");
+        result.error = cannotRead + QCoreApplication::translate(
+                                        "HelpFile", " It is too large to be a help file.");
         return result;
     }
     result.file = parseHelpFile(file.read(maxHelpFileBytes));
     if (result.file.topics.empty())
-        result.error = cannotRead + QStringLiteral(" It holds no help topics; it may be damaged.");
+        result.error = cannotRead + QCoreApplication::translate(
+                                        "HelpFile", " It holds no help topics; it may be damaged.");
     return result;
 }
 

@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-const QString defaultTitle = QStringLiteral("Help Topics");
+const char* const defaultTitle = QT_TRANSLATE_NOOP("platform::HelpWindow", "Help Topics");
 
 // Every text of the file is escaped: the file cannot bring links, pictures or markup.
 QString topicHtml(const HelpTopic& topic) {
@@ -37,7 +37,7 @@ QString topicHtml(const HelpTopic& topic) {
 
 HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(defaultTitle);
+    setWindowTitle(tr(defaultTitle));
     resize(720, 500);
 
     helpTabs = new QTabWidget;
@@ -95,7 +95,7 @@ void HelpWindow::openFile(const QString& path) {
     helpContents->clear();
     helpIndex->clear();
     helpKeyword->clear();
-    setWindowTitle(file_.title.isEmpty() ? defaultTitle : file_.title);
+    setWindowTitle(file_.title.isEmpty() ? tr(defaultTitle) : file_.title);
     if (!load.error.isEmpty()) {
         helpText->setHtml(QStringLiteral("<p>%1</p>").arg(load.error.toHtmlEscaped()));
         return;

@@ -5,6 +5,7 @@
 #include "platform/realbackends.h"
 #include "platform/rtmidiports.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <rtmidi/RtMidi.h>
@@ -21,6 +22,10 @@ namespace platform {
 namespace {
 
 Q_LOGGING_CATEGORY(lcMidiIn, "klavorin.midiin", QtWarningMsg)
+
+std::string translated(const char* text) {
+    return QCoreApplication::translate("MidiInput", text).toStdString();
+}
 
 // The port of ours that an ALSA device is connected to while a lesson listens to it.
 constexpr char devicePortName[] = "Klavorin Device Input";
@@ -251,21 +256,26 @@ class RealMidiIn final : public MidiIn {
     std::string errorText(int code) override {
         switch (code) {
         case midiOk:
-            return "No error.";
+            return translated(QT_TRANSLATE_NOOP("MidiInput", "No error."));
         case midiErrBadDeviceId:
-            return "The MIDI input device is not present.";
+            return translated(
+                QT_TRANSLATE_NOOP("MidiInput", "The MIDI input device is not present."));
         case midiErrAllocated:
-            return "The MIDI input device is in use by another program.";
+            return translated(QT_TRANSLATE_NOOP(
+                "MidiInput", "The MIDI input device is in use by another program."));
         case midiErrInvalidHandle:
-            return "The MIDI input device is not open.";
+            return translated(QT_TRANSLATE_NOOP("MidiInput", "The MIDI input device is not open."));
         case midiErrNoDriver:
-            return "The MIDI system refused to open the device.";
+            return translated(
+                QT_TRANSLATE_NOOP("MidiInput", "The MIDI system refused to open the device."));
         case midiErrNoMemory:
-            return "There is not enough memory to open the MIDI input.";
+            return translated(QT_TRANSLATE_NOOP(
+                "MidiInput", "There is not enough memory to open the MIDI input."));
         case midiErrInvalidParam:
-            return "The request to the MIDI input was not valid.";
+            return translated(
+                QT_TRANSLATE_NOOP("MidiInput", "The request to the MIDI input was not valid."));
         default:
-            return "Unknown MIDI input error.";
+            return translated(QT_TRANSLATE_NOOP("MidiInput", "Unknown MIDI input error."));
         }
     }
 

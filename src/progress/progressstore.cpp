@@ -2,6 +2,7 @@
 
 #include "progress/csvexport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -256,13 +257,15 @@ bool ProgressStore::open() {
     if (outcome == Outcome::damaged) {
         closeConnection();
         if (!setAsideDamaged()) {
-            turnOff(QStringLiteral("The progress file %1 is damaged and cannot be set aside. "
-                                   "Answers are not kept until Klavorin starts again.")
+            turnOff(QCoreApplication::translate(
+                        "ProgressStore", "The progress file %1 is damaged and cannot be set aside. "
+                                         "Answers are not kept until Klavorin starts again.")
                         .arg(path_));
             return false;
         }
-        damagedNote = QStringLiteral("The progress file %1 was damaged or not Klavorin's. It "
-                                     "was kept as %2 and a new one started.")
+        damagedNote = QCoreApplication::translate(
+                          "ProgressStore", "The progress file %1 was damaged or not Klavorin's. It "
+                                           "was kept as %2 and a new one started.")
                           .arg(path_, setAside_);
         outcome = tryOpen();
     }
@@ -273,21 +276,24 @@ bool ProgressStore::open() {
             report(damagedNote);
         return true;
     case Outcome::busy:
-        turnOff(QStringLiteral("The progress file %1 is in use by another copy of Klavorin. "
-                               "Answers of this session are not kept.")
+        turnOff(QCoreApplication::translate(
+                    "ProgressStore", "The progress file %1 is in use by another copy of Klavorin. "
+                                     "Answers of this session are not kept.")
                     .arg(path_));
         return false;
     case Outcome::newer:
-        turnOff(QStringLiteral("The progress file %1 was written by a newer Klavorin and is "
-                               "left as it is. Answers of this session are not kept.")
+        turnOff(QCoreApplication::translate(
+                    "ProgressStore", "The progress file %1 was written by a newer Klavorin and is "
+                                     "left as it is. Answers of this session are not kept.")
                     .arg(path_));
         return false;
     case Outcome::damaged:
     case Outcome::cannotWrite:
         break;
     }
-    turnOff(QStringLiteral("Progress cannot be kept: %1 cannot be written. The lessons go on "
-                           "without it.")
+    turnOff(QCoreApplication::translate(
+                "ProgressStore", "Progress cannot be kept: %1 cannot be written. The lessons go on "
+                                 "without it.")
                 .arg(path_));
     return false;
 }
@@ -313,8 +319,10 @@ bool ProgressStore::add(const Answer& answer) {
         ++revision_;
         return true;
     }
-    turnOff(QStringLiteral("Progress cannot be kept: writing %1 failed (%2). The lessons go on "
-                           "without it.")
+    turnOff(QCoreApplication::translate(
+                "ProgressStore",
+                "Progress cannot be kept: writing %1 failed (%2). The lessons go on "
+                "without it.")
                 .arg(path_, insert.lastError().text()));
     return false;
 }
@@ -408,7 +416,8 @@ bool ProgressStore::clear() {
         return false;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.exec(QStringLiteral("DELETE FROM answers"))) {
-        turnOff(QStringLiteral("Progress cannot be cleared: writing %1 failed (%2).")
+        turnOff(QCoreApplication::translate("ProgressStore",
+                                            "Progress cannot be cleared: writing %1 failed (%2).")
                     .arg(path_, query.lastError().text()));
         return false;
     }

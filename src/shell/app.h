@@ -46,6 +46,7 @@ class App {
     const QString writableFolder;
     QString applicationTitle;
     QString helpFile;
+    std::string language = "en"; // the language the windows speak, chosen at start-up
 
     AppState state;
     base::LogFile log;

@@ -141,12 +141,16 @@ void FrmAboutProduct::StartSysInfo() {
             return;
         }
     }
-    QString text = QString::fromUtf8(productTitle) +
-                   QStringLiteral(" cannot find the Microsoft utility used to check system "
-                                  "information, your registry indicates ");
-    text += sysInfoPath.isEmpty()
-                ? QStringLiteral("that msinfo.exe is not installed.")
-                : QStringLiteral("the utility should be at the following location: ") + sysInfoPath;
+    //: %1: the product's title
+    const QString text =
+        sysInfoPath.isEmpty()
+            ? tr("%1 cannot find the Microsoft utility used to check system information, your "
+                 "registry indicates that msinfo.exe is not installed.")
+                  .arg(QString::fromUtf8(productTitle))
+            //: %1: the product's title, %2: a folder
+            : tr("%1 cannot find the Microsoft utility used to check system information, your "
+                 "registry indicates the utility should be at the following location: %2")
+                  .arg(QString::fromUtf8(productTitle), sysInfoPath);
     app_.platform.messageBoxes->show(text.toStdString(), app_.applicationTitle.toStdString(),
                                      platform::MessageIcon::None);
 }
@@ -181,7 +185,8 @@ bool FrmAboutProduct::GetKeyValue(platform::RegistryRoot KeyRoot, const QString&
 
 void fillAboutWindow(App& app) {
     FrmAboutProduct& about = app.frmAboutProduct();
-    about.setWindowTitle(QStringLiteral("About ") + QString::fromUtf8(productTitle));
+    //: %1: the product's title
+    about.setWindowTitle(FrmAboutProduct::tr("About %1").arg(QString::fromUtf8(productTitle)));
     about.lblProductTitle->setText(QString::fromUtf8(productTitle));
     about.lblVersionInfo->setText(QString::fromUtf8(versionText));
 }

@@ -3,10 +3,12 @@
 #include "shell/app.h"
 #include "shell/centreform.h"
 #include "shell/controllayout.h"
+#include "shell/languagemenu.h"
 #include "shell/menulabel.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 #include "shell/pictures.h"
+#include "shell/shownnotenames.h"
 #include "shell/shutdown.h"
 #include "shell/windowcaption.h"
 
@@ -112,6 +114,7 @@ FrmTitle::FrmTitle(App& app) : MenuWindow(app, 0) {
     menus().onClick("mnu_standard", [this] { mnu_standard_Click(); });
     menus().onClick("mnu_suzuki", [this] { mnu_suzuki_Click(); });
     menus().onClick("mnu_progress", [this] { mnu_progress_Click(); });
+    connectLanguageMenu(menus(), app_);
 
     setWindowIcon(applicationIcon());
     Form_Load();
@@ -212,7 +215,7 @@ void FrmTitle::setNotation(int notation) {
     menus().item("mnu_suzuki")->setChecked(notation == music::solfeggioNotation);
     menus().item("mnu_standard")->setChecked(notation == music::standardNotation);
     app_.state.notation = notation;
-    music::buildNoteNames(app_.state.noteTable, notation);
+    buildShownNoteNames(app_.state.noteTable, notation);
 }
 
 void FrmTitle::mnu_progress_Click() {

@@ -1,7 +1,9 @@
 #include "shell/menubar.h"
 
 #include "shell/appstate.h"
+#include "shell/languages.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSignalBlocker>
 
@@ -10,22 +12,34 @@ namespace shell {
 namespace {
 
 MenuEntry fileMenu() {
-    return {
-        "mnu_file",
-        "&File",
-        Check::None,
-        {{"mnu_music", "&Music On", Check::On}, {"mnu_setup", "&Setup"}, {"mnu_exit", "E&xit"}}};
+    return {"mnu_file",
+            QT_TRANSLATE_NOOP("MenuBar", "&File"),
+            Check::None,
+            {{"mnu_music", QT_TRANSLATE_NOOP("MenuBar", "&Music On"), Check::On},
+             {"mnu_setup", QT_TRANSLATE_NOOP("MenuBar", "&Setup")},
+             {"mnu_exit", QT_TRANSLATE_NOOP("MenuBar", "E&xit")}}};
 }
 
 MenuEntry helpMenu() {
     return {"mnu_help",
-            "&Help",
+            QT_TRANSLATE_NOOP("MenuBar", "&Help"),
             Check::None,
-            {{"mnu_contents", "&Contents"}, {"mnu_about", "&About Klavorin"}}};
+            {{"mnu_contents", QT_TRANSLATE_NOOP("MenuBar", "&Contents")},
+             {"mnu_about", QT_TRANSLATE_NOOP("MenuBar", "&About Klavorin")}}};
+}
+
+// Each language in its own name, never translated.
+MenuEntry languageMenu() {
+    std::vector<MenuEntry> items{
+        {"mnu_language_desktop", QT_TRANSLATE_NOOP("MenuBar", "Desktop default"), Check::On}};
+    for (const Language& language : languages())
+        items.push_back({language.menuItem, language.ownName, Check::Off});
+    return {"mnu_language", QT_TRANSLATE_NOOP("MenuBar", "&Language"), Check::None,
+            std::move(items)};
 }
 
 MenuEntry viewMenu(std::vector<MenuEntry> items) {
-    return {"mnu_view", "&View", Check::None, std::move(items)};
+    return {"mnu_view", QT_TRANSLATE_NOOP("MenuBar", "&View"), Check::None, std::move(items)};
 }
 
 } // namespace
@@ -36,63 +50,87 @@ std::vector<MenuEntry> windowMenus(int windowCode) {
     switch (windowCode) {
     case chordCode:
         return {fileMenu(),
-                viewMenu({{"mnu_keyboard", "&Keyboard Basics", MenuTarget{keyboardCode}},
-                          {"mnu_title", "M&ain Menu", MenuTarget{mainMenu}},
-                          {"mnu_name_note", "N&ame That Note", MenuTarget{nameNoteCode}},
-                          {"mnu_note", "&Note Tutor", MenuTarget{noteTutorCode}}}),
+                viewMenu({{"mnu_keyboard", QT_TRANSLATE_NOOP("MenuBar", "&Keyboard Basics"),
+                           MenuTarget{keyboardCode}},
+                          {"mnu_title", QT_TRANSLATE_NOOP("MenuBar", "M&ain Menu"),
+                           MenuTarget{mainMenu}},
+                          {"mnu_name_note", QT_TRANSLATE_NOOP("MenuBar", "N&ame That Note"),
+                           MenuTarget{nameNoteCode}},
+                          {"mnu_note", QT_TRANSLATE_NOOP("MenuBar", "&Note Tutor"),
+                           MenuTarget{noteTutorCode}}}),
                 helpMenu()};
     case nameNoteCode:
         return {fileMenu(),
-                viewMenu({{"chord_menu", "&Chord Encyclopedia", MenuTarget{chordCode}},
-                          {"keyboard_menu", "&Keyboard Basics", MenuTarget{keyboardCode}},
-                          {"mnu_title", "M&ain Menu", MenuTarget{mainMenu}},
-                          {"mnu_note_tutor", "&Note Tutor", MenuTarget{noteTutorCode, hideFirst}}}),
+                viewMenu({{"chord_menu", QT_TRANSLATE_NOOP("MenuBar", "&Chord Encyclopedia"),
+                           MenuTarget{chordCode}},
+                          {"keyboard_menu", QT_TRANSLATE_NOOP("MenuBar", "&Keyboard Basics"),
+                           MenuTarget{keyboardCode}},
+                          {"mnu_title", QT_TRANSLATE_NOOP("MenuBar", "M&ain Menu"),
+                           MenuTarget{mainMenu}},
+                          {"mnu_note_tutor", QT_TRANSLATE_NOOP("MenuBar", "&Note Tutor"),
+                           MenuTarget{noteTutorCode, hideFirst}}}),
                 {"mnu_option",
-                 "&Options",
+                 QT_TRANSLATE_NOOP("MenuBar", "&Options"),
                  Check::None,
-                 {{"mnu_reset_score", "Reset Score"},
-                  {"mnu_weak_notes", "Practise my weak notes", Check::Off}}},
+                 {{"mnu_reset_score", QT_TRANSLATE_NOOP("MenuBar", "Reset Score")},
+                  {"mnu_weak_notes", QT_TRANSLATE_NOOP("MenuBar", "Practise my weak notes"),
+                   Check::Off}}},
                 helpMenu()};
     case noteTutorCode:
-        return {
-            fileMenu(),
-            viewMenu({{"chord_menu", "&Chord Encyclopedia", MenuTarget{chordCode}},
-                      {"keyboard_menu", "&Keyboard", MenuTarget{keyboardCode}},
-                      {"mnu_title", "M&ain Menu", MenuTarget{mainMenu, hideFirst}},
-                      {"mnu_name_note", "&Name That Note", MenuTarget{nameNoteCode, hideFirst}}}),
-            {"mnu_options",
-             "&Options",
-             Check::None,
-             {{"mnu_record", "&Record"},
-              {"mnu_play", "&Play"},
-              {"mnu_sticky_keys", "&Sticky Keys"},
-              {"mnu_demo", "&Demo Fur Elise"},
-              {"mnu_guess", "&Guess Timer"},
-              {"mnu_weak_notes", "Practise my weak notes", Check::Off}}},
-            helpMenu()};
+        return {fileMenu(),
+                viewMenu({{"chord_menu", QT_TRANSLATE_NOOP("MenuBar", "&Chord Encyclopedia"),
+                           MenuTarget{chordCode}},
+                          {"keyboard_menu", QT_TRANSLATE_NOOP("MenuBar", "&Keyboard"),
+                           MenuTarget{keyboardCode}},
+                          {"mnu_title", QT_TRANSLATE_NOOP("MenuBar", "M&ain Menu"),
+                           MenuTarget{mainMenu, hideFirst}},
+                          {"mnu_name_note", QT_TRANSLATE_NOOP("MenuBar", "&Name That Note"),
+                           MenuTarget{nameNoteCode, hideFirst}}}),
+                {"mnu_options",
+                 QT_TRANSLATE_NOOP("MenuBar", "&Options"),
+                 Check::None,
+                 {{"mnu_record", QT_TRANSLATE_NOOP("MenuBar", "&Record")},
+                  {"mnu_play", QT_TRANSLATE_NOOP("MenuBar", "&Play")},
+                  {"mnu_sticky_keys", QT_TRANSLATE_NOOP("MenuBar", "&Sticky Keys")},
+                  {"mnu_demo", QT_TRANSLATE_NOOP("MenuBar", "&Demo Fur Elise")},
+                  {"mnu_guess", QT_TRANSLATE_NOOP("MenuBar", "&Guess Timer")},
+                  {"mnu_weak_notes", QT_TRANSLATE_NOOP("MenuBar", "Practise my weak notes"),
+                   Check::Off}}},
+                helpMenu()};
     case keyboardCode:
         // Here keyboard_menu opens the Note Tutor, not Keyboard Basics.
         return {fileMenu(),
-                viewMenu({{"chord_menu", "&Chord Encyclopedia", MenuTarget{chordCode}},
-                          {"mnu_title", "M&ain Menu", MenuTarget{mainMenu}},
-                          {"mnu_name_note", "N&ame That Note", MenuTarget{nameNoteCode}},
-                          {"keyboard_menu", "&Note Tutor", MenuTarget{noteTutorCode}}}),
+                viewMenu({{"chord_menu", QT_TRANSLATE_NOOP("MenuBar", "&Chord Encyclopedia"),
+                           MenuTarget{chordCode}},
+                          {"mnu_title", QT_TRANSLATE_NOOP("MenuBar", "M&ain Menu"),
+                           MenuTarget{mainMenu}},
+                          {"mnu_name_note", QT_TRANSLATE_NOOP("MenuBar", "N&ame That Note"),
+                           MenuTarget{nameNoteCode}},
+                          {"keyboard_menu", QT_TRANSLATE_NOOP("MenuBar", "&Note Tutor"),
+                           MenuTarget{noteTutorCode}}}),
                 helpMenu()};
     default:
         return {fileMenu(),
-                viewMenu({{"mnu_chord", "&Chord Encyclopedia", MenuTarget{chordCode}},
-                          {"mnu_keyboard", "&Keyboard Basics", MenuTarget{keyboardCode}},
-                          {"mnu_name_note", "N&ame That Note", MenuTarget{nameNoteCode}},
-                          {"mnu_note", "&Note Tutor", MenuTarget{noteTutorCode}}}),
+                viewMenu({{"mnu_chord", QT_TRANSLATE_NOOP("MenuBar", "&Chord Encyclopedia"),
+                           MenuTarget{chordCode}},
+                          {"mnu_keyboard", QT_TRANSLATE_NOOP("MenuBar", "&Keyboard Basics"),
+                           MenuTarget{keyboardCode}},
+                          {"mnu_name_note", QT_TRANSLATE_NOOP("MenuBar", "N&ame That Note"),
+                           MenuTarget{nameNoteCode}},
+                          {"mnu_note", QT_TRANSLATE_NOOP("MenuBar", "&Note Tutor"),
+                           MenuTarget{noteTutorCode}}}),
                 {"mnu_options",
-                 "&Options",
+                 QT_TRANSLATE_NOOP("MenuBar", "&Options"),
                  Check::None,
                  {{"mnu_notation",
-                   "&Notation",
+                   QT_TRANSLATE_NOOP("MenuBar", "&Notation"),
                    Check::None,
-                   {{"mnu_standard", "&Standard", Check::On},
-                    {"mnu_suzuki", "S&olfeggio", Check::Off}}},
-                  {"mnu_progress", "&Progress..."}}},
+                   //: Notation: notes named by letters (C, D, E...)
+                   {{"mnu_standard", QT_TRANSLATE_NOOP("MenuBar", "&Standard"), Check::On},
+                    //: Notation: notes named by syllables (Do, Re, Mi...)
+                    {"mnu_suzuki", QT_TRANSLATE_NOOP("MenuBar", "S&olfeggio"), Check::Off}}},
+                  {"mnu_progress", QT_TRANSLATE_NOOP("MenuBar", "&Progress...")},
+                  languageMenu()}},
                 helpMenu()};
     }
 }
@@ -105,13 +143,13 @@ MenuBar::MenuBar(QMenuBar* bar, const std::vector<MenuEntry>& menus) {
 void MenuBar::add(QWidget* parent, const MenuEntry& entry) {
     QAction* action = nullptr;
     if (!entry.children.empty()) {
-        auto* menu = new QMenu(QString::fromUtf8(entry.caption), parent);
+        auto* menu = new QMenu(QCoreApplication::translate("MenuBar", entry.caption), parent);
         menu->setObjectName(QString::fromUtf8(entry.name));
         action = menu->menuAction();
         for (const MenuEntry& child : entry.children)
             add(menu, child);
     } else {
-        action = new QAction(QString::fromUtf8(entry.caption), parent);
+        action = new QAction(QCoreApplication::translate("MenuBar", entry.caption), parent);
         if (entry.check != Check::None) {
             action->setCheckable(true);
             action->setChecked(entry.check == Check::On);

@@ -4,9 +4,11 @@
 #include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
+#include "shell/languages.h"
 #include "shell/pictures.h"
 #include "shell/product.h"
 #include "shell/programfont.h"
+#include "shell/shownnotenames.h"
 
 #include "sound/frmsetup.h"
 #include "sound/instrumentnames.h"
@@ -47,7 +49,12 @@ FrmSplash& showSplash(App& app) {
 bool startUp(App& app) {
     // Texts without a font of their own take the program's, not the desktop's.
     QApplication::setFont(programFont());
-    app.helpFile = app.programFolder + QLatin1Char('/') + QLatin1String(helpFileName);
+    // Before the first window: every text is looked up in the chosen language.
+    app.language = chosenLanguage(*app.platform.registry, processEnvironment());
+    if (!installTranslations(*QCoreApplication::instance(), app.programFolder, app.language))
+        app.language = "en";
+    app.helpFile = languageHelpFile(
+        app.programFolder + QLatin1Char('/') + QLatin1String(helpFileName), app.language);
     app.applicationTitle =
         QString::fromUtf8(productTitle) + QLatin1Char(' ') + QString::fromUtf8(versionText);
 
@@ -107,7 +114,7 @@ void initialiseProgram(App& app) {
     state.midiOutHandle = 0;
     state.inputErrorShown = false;
 
-    music::buildNoteNames(state.noteTable, state.notation);
+    buildShownNoteNames(state.noteTable, state.notation);
     music::buildStaffData(state.noteTable);
     music::buildChordTable(state.chordTables);
     sound::buildInstrumentNames(app.instrumentNames);

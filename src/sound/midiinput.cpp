@@ -7,6 +7,7 @@
 
 #include "music/notetable.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
 
@@ -21,8 +22,13 @@ constexpr std::size_t textBuffer = 256;
 // Time given to queued messages before the event loop gets its turn again.
 constexpr qint64 deliveryBudgetMs = 4;
 
-const char* const conflictLines = "There may be a conflict with another application\n"
-                                  "Try closing that application and re-run Klavorin.";
+const char* const conflictLines =
+    QT_TRANSLATE_NOOP("MidiInput", "There may be a conflict with another application\n"
+                                   "Try closing that application and re-run Klavorin.");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("MidiInput", text);
+}
 
 std::string cut(std::string text) {
     if (text.size() > textBuffer)
@@ -125,16 +131,24 @@ void MidiInput::closeMidiInput() {
 }
 
 void MidiInput::reportOpenFailure(int rc) {
+    //: %1: error code, %2: the MIDI library's message, %3: the conflict lines
     const std::string text =
-        "Error Opening MIDI port for Reading. \nError Code:" + std::to_string(rc) + " - " +
-        cut(device_.errorText(rc)) + "\n" + conflictLines + "\nSetting to PC Speaker";
+        translated(QT_TRANSLATE_NOOP("MidiInput", "Error Opening MIDI port for Reading. \nError "
+                                                  "Code:%1 - %2\n%3\nSetting to PC Speaker"))
+            .arg(QString::number(rc), QString::fromStdString(cut(device_.errorText(rc))),
+                 translated(conflictLines))
+            .toStdString();
     messages_.showErrorBox(cut(text), base::errorCaption);
 }
 
 void MidiInput::reportStartFailure(int rc) {
+    //: %1: error code, %2: the conflict lines, %3: the MIDI library's message
     const std::string text =
-        "Error Opening MIDI port for Reading. Error Code:" + std::to_string(rc) + "\n" +
-        conflictLines + "\n" + cut(device_.errorText(rc));
+        translated(QT_TRANSLATE_NOOP("MidiInput",
+                                     "Error Opening MIDI port for Reading. Error Code:%1\n%2\n%3"))
+            .arg(QString::number(rc), translated(conflictLines),
+                 QString::fromStdString(cut(device_.errorText(rc))))
+            .toStdString();
     messages_.showErrorBox(cut(text), base::errorCaption);
 }
 

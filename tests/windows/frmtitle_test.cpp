@@ -94,14 +94,30 @@ TEST_F(FrmTitleTest, MenusCarryTheirNamesAndCaptionsInOrder) {
         }
     };
     walk(t.menuBar()->actions(), 0);
-    EXPECT_EQ(seen, QStringList({"mnu_file=&File", ">mnu_music=&Music On*", ">mnu_setup=&Setup",
-                                 ">mnu_exit=E&xit", "mnu_view=&View",
-                                 ">mnu_chord=&Chord Encyclopedia", ">mnu_keyboard=&Keyboard Basics",
-                                 ">mnu_name_note=N&ame That Note", ">mnu_note=&Note Tutor",
-                                 "mnu_options=&Options", ">mnu_notation=&Notation",
-                                 ">>mnu_standard=&Standard*", ">>mnu_suzuki=S&olfeggio",
-                                 ">mnu_progress=&Progress...", "mnu_help=&Help",
-                                 ">mnu_contents=&Contents", ">mnu_about=&About Klavorin"}));
+    EXPECT_EQ(seen, QStringList({"mnu_file=&File",
+                                 ">mnu_music=&Music On*",
+                                 ">mnu_setup=&Setup",
+                                 ">mnu_exit=E&xit",
+                                 "mnu_view=&View",
+                                 ">mnu_chord=&Chord Encyclopedia",
+                                 ">mnu_keyboard=&Keyboard Basics",
+                                 ">mnu_name_note=N&ame That Note",
+                                 ">mnu_note=&Note Tutor",
+                                 "mnu_options=&Options",
+                                 ">mnu_notation=&Notation",
+                                 ">>mnu_standard=&Standard*",
+                                 ">>mnu_suzuki=S&olfeggio",
+                                 ">mnu_progress=&Progress...",
+                                 ">mnu_language=&Language",
+                                 ">>mnu_language_desktop=Desktop default*",
+                                 ">>mnu_language_en=English",
+                                 ">>mnu_language_fr=Français",
+                                 ">>mnu_language_es=Español",
+                                 ">>mnu_language_it=Italiano",
+                                 ">>mnu_language_de=Deutsch",
+                                 "mnu_help=&Help",
+                                 ">mnu_contents=&Contents",
+                                 ">mnu_about=&About Klavorin"}));
 }
 
 // In both layouts every name's shadow falls down and to the right of its face.

@@ -19,7 +19,7 @@ namespace lessons {
 
 FrmProgress::FrmProgress(shell::App& app) : QWidget(nullptr, Qt::Window), app_(app) {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(QStringLiteral("Klavorin - Progress"));
+    setWindowTitle(tr("Klavorin - Progress"));
     setWindowIcon(shell::applicationIcon());
     auto* layout = new QVBoxLayout(this);
     tabLessons = new QTabWidget(this);
@@ -49,7 +49,7 @@ FrmProgress::FrmProgress(shell::App& app) : QWidget(nullptr, Qt::Window), app_(a
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     confirmClear = [](QWidget* parent) {
-        return QMessageBox::question(parent, QStringLiteral("Klavorin - Progress"),
+        return QMessageBox::question(parent, tr("Klavorin - Progress"),
                                      tr("Clear every kept answer of both lessons? This cannot "
                                         "be undone.")) == QMessageBox::Yes;
     };

@@ -2,6 +2,7 @@
 
 #include "shell/painting/palette.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace lessons {
@@ -44,10 +45,10 @@ shell::painting::DayChartData chartData(progress::Lesson lesson,
                                         const std::vector<progress::DayFigures>& days) {
     shell::painting::DayChartData data;
     const bool nameNote = lesson == progress::Lesson::nameNote;
-    data.shareName = nameNote ? QStringLiteral("found at the first guess")
-                              : QStringLiteral("right at the first guess");
-    data.figureName =
-        nameNote ? QStringLiteral("guesses per note") : QStringLiteral("median seconds");
+    data.shareName = nameNote ? QCoreApplication::translate("Progress", "found at the first guess")
+                              : QCoreApplication::translate("Progress", "right at the first guess");
+    data.figureName = nameNote ? QCoreApplication::translate("Progress", "guesses per note")
+                               : QCoreApplication::translate("Progress", "median seconds");
     for (const progress::DayFigures& day : days)
         data.days.push_back({day.day, day.answers, day.firstRightShare(),
                              nameNote ? day.averageGuesses : day.medianSeconds});
@@ -56,15 +57,21 @@ shell::painting::DayChartData chartData(progress::Lesson lesson,
 
 QString chartText(const shell::painting::DayChartData& data) {
     if (data.days.empty())
-        return QStringLiteral("No answers yet.");
+        return QCoreApplication::translate("Progress", "No answers yet.");
     QStringList lines;
-    lines << (data.days.size() == 1 ? QStringLiteral("1 practice day.")
-                                    : QStringLiteral("%1 practice days.").arg(data.days.size()));
+    lines << (data.days.size() == 1 ? QCoreApplication::translate("Progress", "1 practice day.")
+                                    //: More than one day
+                                    : QCoreApplication::translate("Progress", "%1 practice days.")
+                                          .arg(data.days.size()));
     for (const auto& day : data.days)
-        lines << QStringLiteral("%1: %2, %3% %4, %5 %6.")
+        //: A day: %1 date, %2 answers, %3 percent, %4 what the percent counts, %5 figure, %6 its
+        //: name ("2026-03-01: 4 answers, 75% right at the first guess, 2.5 median seconds.")
+        lines << QCoreApplication::translate("Progress", "%1: %2, %3% %4, %5 %6.")
                      .arg(day.day.toString(Qt::ISODate))
-                     .arg(day.answers == 1 ? QStringLiteral("1 answer")
-                                           : QStringLiteral("%1 answers").arg(day.answers))
+                     .arg(day.answers == 1 ? QCoreApplication::translate("Progress", "1 answer")
+                                           //: More than one answer
+                                           : QCoreApplication::translate("Progress", "%1 answers")
+                                                 .arg(day.answers))
                      .arg(qRound(day.share * 100))
                      .arg(data.shareName)
                      .arg(day.figure, 0, 'f', 1)

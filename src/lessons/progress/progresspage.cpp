@@ -1,4 +1,5 @@
 #include "lessons/progress/progresspage.h"
+#include "shell/shownnotenames.h"
 
 #include "lessons/pianokeyboard.h"
 #include "lessons/progress/progresschart.h"
@@ -112,15 +113,15 @@ void ProgressPage::refresh() {
     for (int key : weakestKeys(keys, weakestCount)) {
         const int asked = keys.asked[static_cast<size_t>(key)];
         const int missed = keys.missed[static_cast<size_t>(key)];
-        auto* item = new QListWidgetItem(QStringLiteral("%1 (%2 of %3)")
+        auto* item = new QListWidgetItem(tr("%1 (%2 of %3)")
                                              .arg(keyNameWithOctave(app_.state.noteTable, key))
                                              .arg(missed)
                                              .arg(asked),
                                          lstWeakest);
-        const QString spoken = QString::fromStdString(music::spokenNoteName(
-            app_.state.noteTable[key].name, music::octaveOf(key + music::firstTableNote)));
+        const QString spoken = shell::spokenNoteName(app_.state.noteTable[key].name,
+                                                     music::octaveOf(key + music::firstTableNote));
         item->setToolTip(tr("missed %1 of %2 at the first guess").arg(missed).arg(asked));
-        item->setData(Qt::AccessibleTextRole, spoken + QStringLiteral(", ") + item->toolTip());
+        item->setData(Qt::AccessibleTextRole, tr("%1, %2").arg(spoken, item->toolTip()));
     }
     if (lstWeakest->count() == 0)
         new QListWidgetItem(tr("No note missed yet"), lstWeakest);

@@ -2,6 +2,7 @@
 
 #include "shell/painting/palette.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -109,7 +110,8 @@ void paintDayChart(QPainter& painter, const QRectF& area, const DayChartData& da
     const size_t count = data.days.size();
     if (count == 0) {
         painter.setPen(staffInk);
-        painter.drawText(plot, Qt::AlignCenter, QStringLiteral("No answers yet"));
+        painter.drawText(plot, Qt::AlignCenter,
+                         QCoreApplication::translate("Progress", "No answers yet"));
         painter.restore();
         return;
     }
