@@ -29,6 +29,8 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "fluid-soundfont-gm"
   "fonts-noto-core"
   "fonts-liberation2")
+# Qt's own texts (the standard buttons) in the learner's language; English without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)
 
 # The copyright file and the changelog (compressed as Debian installs it), for both

@@ -22,6 +22,8 @@ packages=(
     pipewire wireplumber pipewire-pulse pipewire-jack pulseaudio-utils dbus-daemon # the PipeWire tests
     openbox xdotool # tools/exitstart.sh
     qt6-base-private-dev # the tests switch Qt's accessibility on as a screen reader does
+    qt6-l10n-tools # lupdate and lrelease: the translations
+    qt6-translations-l10n # Qt's own texts (OK, Cancel) in the learner's language
 )
 missing=()
 for p in "${packages[@]}"; do

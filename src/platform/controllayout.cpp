@@ -7,6 +7,26 @@
 
 namespace platform {
 
+namespace {
+
+std::span<const LayoutAllowance> allowances_;
+
+const LayoutAllowance* allowanceFor(const QWidget* control, const QString& name) {
+    if (allowances_.empty())
+        return nullptr;
+    const QString window = control->window()->objectName();
+    for (const LayoutAllowance& allowance : allowances_)
+        if (window == QLatin1String(allowance.window) && name == QLatin1String(allowance.control))
+            return &allowance;
+    return nullptr;
+}
+
+} // namespace
+
+void setLayoutAllowances(std::span<const LayoutAllowance> allowances) {
+    allowances_ = allowances;
+}
+
 QRect pixelRect(const TwipRect& twips) {
     return twipsRect(twips.left, twips.top, twips.width, twips.height);
 }
@@ -42,7 +62,11 @@ QStringList applyLayout(QWidget* root, std::span<const ControlEntry> table, bool
         }
         const double points = entry.font.pointSize > 0 ? entry.font.pointSize : basePointSize;
         control->setFont(programFont(points * pointScale, entry.font.bold, entry.font.italic));
-        control->setGeometry(pixelRect(entry, largeFonts, dpi));
+        QRect rect = pixelRect(entry, largeFonts, dpi);
+        if (const LayoutAllowance* allowance = allowanceFor(control, name))
+            rect.adjust(twipsToPixelsAt(allowance->left, dpi), 0,
+                        twipsToPixelsAt(allowance->left + allowance->width, dpi), 0);
+        control->setGeometry(rect);
     }
     return missing;
 }

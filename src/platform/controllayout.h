@@ -57,6 +57,19 @@ struct ControlEntry {
     ControlSize size = ControlSize::twips;
 };
 
+// A box grown for one language, in both layouts: twips added to its left edge (negative: it
+// starts further left) and to its width. `window` is the object name of the control's window.
+struct LayoutAllowance {
+    const char* window;
+    const char* control;
+    int left;
+    int width;
+};
+
+// The allowances applyLayout adds from now on, for the language the windows speak; the table
+// must outlive its use. None, the default, lays every table out as it stands.
+void setLayoutAllowances(std::span<const LayoutAllowance> allowances);
+
 // The pixel rectangle of a twip rectangle.
 QRect pixelRect(const TwipRect& twips);
 

@@ -1,6 +1,8 @@
 // The built-in synthesiser: FluidSynth with a General MIDI SoundFont, and its audio output.
 #pragma once
 
+#include <QtGlobal>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -10,7 +12,9 @@
 
 namespace platform {
 
-inline constexpr char synthDeviceName[] = "Built-in Synthesiser (General MIDI)";
+// Stored and compared in English; the Setup window shows its translation (context "Devices").
+inline constexpr char synthDeviceName[] =
+    QT_TRANSLATE_NOOP("Devices", "Built-in Synthesiser (General MIDI)");
 
 // Says once per run, in one line on standard error, why the built-in synthesiser is silent and
 // what follows from it when no MIDI port is there either.

@@ -8,6 +8,7 @@
 
 #include "platform/layout.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -188,7 +189,7 @@ void fillAboutWindow(App& app) {
     //: %1: the product's title
     about.setWindowTitle(FrmAboutProduct::tr("About %1").arg(QString::fromUtf8(productTitle)));
     about.lblProductTitle->setText(QString::fromUtf8(productTitle));
-    about.lblVersionInfo->setText(QString::fromUtf8(versionText));
+    about.lblVersionInfo->setText(QCoreApplication::translate("Product", versionText));
 }
 
 void showAbout(App& app) {

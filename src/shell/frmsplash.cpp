@@ -9,6 +9,7 @@
 
 #include "platform/layout.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace shell {
@@ -66,7 +67,7 @@ FrmSplash::FrmSplash(App& app)
 }
 
 void FrmSplash::Form_Load() {
-    lblVersion->setText(QString::fromUtf8(versionText));
+    lblVersion->setText(QCoreApplication::translate("Product", versionText));
     centreForm(this);
     applyLayout(this, splashLayout, app_.state.largeFonts, pictureWindowDpi());
 }

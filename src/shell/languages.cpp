@@ -1,5 +1,8 @@
 #include "shell/languages.h"
 
+#include "shell/languagelayout.h"
+
+#include "platform/controllayout.h"
 #include "platform/registry.h"
 #include "sound/soundsettings.h"
 
@@ -24,6 +27,7 @@ constexpr std::array<Language, 5> table{{
 }};
 
 constexpr char languageValue[] = "language";
+constexpr char translatorName[] = "klavorin-translation";
 
 // "fr_FR.UTF-8@euro" and "fr" name French; "C" and "POSIX" name no language.
 std::string languageCodeOf(const std::string& locale) {
@@ -97,14 +101,28 @@ bool installTranslations(QCoreApplication& application, const QString& dataFolde
     const QString name = QString::fromStdString(code);
     // Qt's own texts (the standard buttons); a missing file leaves them in English.
     auto* qt = new QTranslator(&application);
+    qt->setObjectName(QLatin1String(translatorName));
     if (qt->load(QStringLiteral("qtbase_") + name,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     auto* own = new QTranslator(&application);
-    if (!own->load(QStringLiteral("klavorin_") + name, dataFolder))
+    own->setObjectName(QLatin1String(translatorName));
+    if (!own->load(QStringLiteral("klavorin_") + name, dataFolder)) {
+        removeTranslations(application); // all in English rather than half
         return false;
+    }
     QCoreApplication::installTranslator(own);
+    platform::setLayoutAllowances(languageLayoutAllowances(code));
     return true;
+}
+
+void removeTranslations(QCoreApplication& application) {
+    for (QTranslator* translator : application.findChildren<QTranslator*>(
+             QLatin1String(translatorName), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    platform::setLayoutAllowances({});
 }
 
 QString languageHelpFile(const QString& helpFile, const std::string& code) {

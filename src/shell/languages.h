@@ -44,10 +44,14 @@ void storeLanguageChoice(platform::SettingsRegistry& registry, const std::string
 std::string chosenLanguage(platform::SettingsRegistry& registry,
                            const EnvironmentReader& environment);
 
-// Installs the program's and Qt's translations of `code` into the application; English
-// installs none. False when the program's translation file is missing.
+// Installs the program's and Qt's translations of `code` into the application, and the boxes
+// the language grows; English installs none. False when the program's translation file is
+// missing: then nothing is installed.
 bool installTranslations(QCoreApplication& application, const QString& dataFolder,
                          const std::string& code);
+
+// Removes and deletes the translations installTranslations installed: English again.
+void removeTranslations(QCoreApplication& application);
 
 // The help file for the language: klvrn_<code>.hlp where it exists, else `helpFile`.
 QString languageHelpFile(const QString& helpFile, const std::string& code);

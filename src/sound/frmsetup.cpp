@@ -9,6 +9,7 @@
 #include "platform/layout.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -59,8 +60,9 @@ std::string entryText(const std::vector<std::string>& entries, int p) {
 void fillList(QComboBox* list, const std::vector<std::string>& entries) {
     const QSignalBlocker blocker(list);
     list->clear();
+    // The built-in synthesiser's entry in the learner's language; device names as they are.
     for (const std::string& entry : entries)
-        list->addItem(QString::fromStdString(entry));
+        list->addItem(QCoreApplication::translate("Devices", entry.c_str()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The windows on the desktop the tests run on, measured as start-up measures it. ctest runs
 // these at 96 dpi, at 120 dpi under Qt's high-DPI scaling and at 120 dpi with the scaling off;
 // KLAVORIN_TEST_DESKTOP names the desktop, so each run checks the mapping it stands for.
+#include "support/languagescope.h"
 #include "support/lessontestbase.h"
 #include "support/rendering.h"
 #include "support/textfit.h"
@@ -147,7 +148,17 @@ TEST_F(DesktopTest, MainMenuAndSplashStandOnTheirPicturesAsLaidOut) {
     EXPECT_EQ(problemsOf(&splash), "");
 }
 
-TEST_F(DesktopTest, EveryTextOfEveryWindowFitsItsBox) {
+// In English and in every translation.
+class DesktopLanguageTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(language_.installed()); }
+    void TearDown() override { app.reset(); }
+
+  private:
+    testing_support::LanguageScope language_{GetParam()};
+};
+
+TEST_P(DesktopLanguageTest, EveryTextOfEveryWindowFitsItsBox) {
     startOnThisDesktop();
     for (const WindowCase& window : windows) {
         SCOPED_TRACE(window.name);
@@ -171,6 +182,10 @@ TEST_F(DesktopTest, EveryTextOfEveryWindowFitsItsBox) {
     problems.removeDuplicates();
     EXPECT_EQ(problems.join(QLatin1Char('\n')).toStdString(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopLanguageTest,
+                         ::testing::ValuesIn(testing_support::programLanguages()),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Every key of the Note Tutor, drawn on its staff as the window loads it here, has its head on
 // its line or space of the staff as painted: large-font offsets included.

@@ -20,6 +20,8 @@ check_layout() {
     local f
     for f in bin/klavorin \
         share/klavorin/klvrn.hlp \
+        share/klavorin/klavorin_fr.qm share/klavorin/klavorin_es.qm \
+        share/klavorin/klavorin_it.qm share/klavorin/klavorin_de.qm \
         share/applications/$id.desktop \
         share/metainfo/$id.metainfo.xml \
         share/icons/hicolor/scalable/apps/$id.svg \

@@ -1,6 +1,8 @@
 // Every text of the Note Tutor, Name That Note, the guess-timer window and Keyboard Basics fits
 // its box: each verdict, every note name of both notations and the longest score, with the
-// desktop's font and with an 11-point one, in the small- and large-font layouts.
+// desktop's font and with an 11-point one, in the small- and large-font layouts, in English and
+// in every translation.
+#include "support/languagescope.h"
 #include "support/lessontestbase.h"
 #include "support/textfit.h"
 
@@ -11,6 +13,7 @@
 #include "lessons/quizrules.h"
 
 #include "music/notetable.h"
+#include "shell/shownnotenames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,32 +25,44 @@ using testing_support::textFitsProblems;
 
 namespace {
 
+// Every pitch-class name of both notations as the windows show it.
+std::vector<std::string> shownNames() {
+    std::vector<std::string> names;
+    music::NoteTable table;
+    for (int notation : {music::standardNotation, music::solfeggioNotation}) {
+        shell::buildShownNoteNames(table, notation);
+        for (int pc = 0; pc < 12; ++pc)
+            names.push_back(table[pc].name);
+    }
+    return names;
+}
+
 // Every text a verdict line can show, a wrong key named in either notation.
 QStringList verdictTexts() {
-    QStringList texts = {QString::fromUtf8(lessons::verdicts::correct.data()),
-                         QString::fromUtf8(lessons::verdicts::answered.data()),
-                         QString::fromUtf8(lessons::verdicts::wrongOctave.data())};
-    for (int notation : {music::standardNotation, music::solfeggioNotation})
-        for (int pc = 0; pc < 12; ++pc)
-            for (bool fullStop : {false, true})
-                texts << QString::fromStdString(
-                    lessons::verdicts::wrongKey(music::pitchClassName(pc, notation), fullStop)
-                        .text);
+    QStringList texts;
+    for (const auto& verdict : {lessons::verdicts::right(lessons::verdicts::correct),
+                                lessons::verdicts::right(lessons::verdicts::answered),
+                                lessons::verdicts::nearly(lessons::verdicts::wrongOctave)})
+        texts << QString::fromStdString(verdict.text);
+    for (const std::string& name : shownNames())
+        for (bool fullStop : {false, true})
+            texts << QString::fromStdString(lessons::verdicts::wrongKey(name, fullStop).text);
     return texts;
 }
 
 QStringList noteNames() {
     QStringList names;
-    for (int notation : {music::standardNotation, music::solfeggioNotation})
-        for (int pc = 0; pc < 12; ++pc)
-            names << QString::fromUtf8(music::pitchClassName(pc, notation).data());
+    for (const std::string& name : shownNames())
+        names << QString::fromStdString(name);
     return names;
 }
 
-class LessonTextFitTest : public LessonTest,
-                          public ::testing::WithParamInterface<std::tuple<double, int>> {
+class LessonTextFitTest
+    : public LessonTest,
+      public ::testing::WithParamInterface<std::tuple<double, int, const char*>> {
   protected:
     void SetUp() override {
+        ASSERT_TRUE(language_.installed());
         savedFont_ = QApplication::font();
         const double desktopPoints = std::get<0>(GetParam());
         if (desktopPoints > 0) {
@@ -58,7 +73,10 @@ class LessonTextFitTest : public LessonTest,
         makeLessonApp(true);
         app->state.largeFonts = std::get<1>(GetParam());
     }
-    void TearDown() override { QApplication::setFont(savedFont_); }
+    void TearDown() override {
+        app.reset();
+        QApplication::setFont(savedFont_);
+    }
 
     // Shows each text in `label` and collects what does not fit in the whole window.
     static std::string problemsWith(QWidget& window, QLabel* label, const QStringList& texts) {
@@ -73,6 +91,7 @@ class LessonTextFitTest : public LessonTest,
 
   private:
     QFont savedFont_;
+    testing_support::LanguageScope language_{std::get<2>(GetParam())};
 };
 
 } // namespace
@@ -115,10 +134,12 @@ TEST_P(LessonTextFitTest, KeyboardBasics) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DesktopFontsAndLayouts, LessonTextFitTest,
-                         ::testing::Combine(::testing::Values(0.0, 11.0), ::testing::Values(0, 1)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) > 0 ? "Desktop11pt"
-                                                                            : "DesktopFont") +
-                                    (std::get<1>(info.param) ? "LargeFonts" : "SmallFonts");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DesktopFontsAndLayouts, LessonTextFitTest,
+    ::testing::Combine(::testing::Values(0.0, 11.0), ::testing::Values(0, 1),
+                       ::testing::ValuesIn(testing_support::programLanguages())),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) > 0 ? "Desktop11pt" : "DesktopFont") +
+               (std::get<1>(info.param) ? "LargeFonts" : "SmallFonts") + "_" +
+               std::get<2>(info.param);
+    });

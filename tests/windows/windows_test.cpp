@@ -1,6 +1,7 @@
 // What every window shows as it is built: texts that fit their boxes in both layouts and with
 // any desktop font, a position centred on the screen, and its caption. A new window joins the
 // table below with one line.
+#include "support/languagescope.h"
 #include "support/lessontestbase.h"
 #include "support/textfit.h"
 
@@ -83,7 +84,17 @@ std::vector<QFont> desktopFonts() {
 
 } // namespace
 
-TEST_F(WindowsTest, TextsFitTheirBoxesInBothLayoutsWithAnyDesktopFont) {
+// In English and in every translation.
+class WindowsTextFitTest : public WindowsTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(language_.installed()); }
+    void TearDown() override { app.reset(); }
+
+  private:
+    testing_support::LanguageScope language_{GetParam()};
+};
+
+TEST_P(WindowsTextFitTest, TextsFitTheirBoxesInBothLayoutsWithAnyDesktopFont) {
     for (const QFont& desktop : desktopFonts()) {
         for (int largeFonts : {0, 1}) {
             startWith(desktop, largeFonts);
@@ -108,6 +119,10 @@ TEST_F(WindowsTest, TextsFitTheirBoxesInBothLayoutsWithAnyDesktopFont) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowsTextFitTest,
+                         ::testing::ValuesIn(testing_support::programLanguages()),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The check itself finds a clipped text: a label too narrow, a wrapped one too low, a button.
 TEST(TextFits, FindsTextsWiderOrTallerThanTheirBox) {

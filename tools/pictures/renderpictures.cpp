@@ -1,6 +1,7 @@
 // klavorin_pictures: renders the windows offscreen on the test platform and saves each as a
 // PNG at twice the normal pixel density (or the ratio --scale names), so anyone can look at
-// what a user sees. Usage: klavorin_pictures [--scale RATIO] [FOLDER]
+// what a user sees, in English or the language --language names.
+// Usage: klavorin_pictures [--scale RATIO] [--language CODE] [FOLDER]
 #include "support/testplatform.h"
 
 #include "lessons/frmchord.h"
@@ -16,6 +17,7 @@
 #include "shell/frmaboutproduct.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
+#include "shell/languages.h"
 
 #include "sound/frmsetup.h"
 #include "sound/instrumentnames.h"
@@ -39,6 +41,7 @@
 
 #include <cstdio>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QString folderName = QStringLiteral("pictures");
+    std::string language = "en";
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "--scale" && i + 1 < argc) {
@@ -108,8 +112,18 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "--scale takes a ratio from 0.5 to 8\n");
                 return 2;
             }
+        } else if (argument == "--language" && i + 1 < argc) {
+            language = argv[++i];
+            if (!shell::languageOf(language)) {
+                std::fprintf(stderr, "--language takes one of:");
+                for (const shell::Language& known : shell::languages())
+                    std::fprintf(stderr, " %s", known.code);
+                std::fprintf(stderr, "\n");
+                return 2;
+            }
         } else if (argument.startsWith('-')) {
-            std::fprintf(stderr, "usage: klavorin_pictures [--scale RATIO] [FOLDER]\n");
+            std::fprintf(stderr,
+                         "usage: klavorin_pictures [--scale RATIO] [--language CODE] [FOLDER]\n");
             return 2;
         } else {
             folderName = QString::fromLocal8Bit(argument);
@@ -126,6 +140,12 @@ int main(int argc, char** argv) {
 
     testing_support::TestPlatform test;
     shell::App app(test.platform);
+    if (!shell::installTranslations(qapp, app.programFolder, language)) {
+        std::fprintf(stderr, "no translation for %s in %s\n", language.c_str(),
+                     qPrintable(app.programFolder));
+        return 1;
+    }
+    app.language = language;
     lessons::registerLessonWindows(app);
     // The answers of the lessons pictured go to a file of their own: no learner's progress is
     // touched.
