@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Devices</name>
+    <message>
+        <source>Built-in Synthesiser (General MIDI)</source>
+        <translation>Eingebauter Synthesizer (General MIDI)</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>The help file %1 cannot be read.</source>
@@ -1124,6 +1131,13 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
 </context>
 <context>
+    <name>Product</name>
+    <message>
+        <source>Version 3.02</source>
+        <translation>Version 3.02</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>found at the first guess</source>
@@ -1355,7 +1369,7 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
     <message>
         <source>Hear and See</source>
-        <translation>Hören und Sehen</translation>
+        <translation>Hören &amp;&amp; Sehen</translation>
     </message>
     <message>
         <source>Hold to see the chord on the keyboard and hear it.</source>
@@ -1527,7 +1541,7 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
     <message>
         <source>Hear and See</source>
-        <translation>Hören und Sehen</translation>
+        <translation>Hören &amp;&amp; Sehen</translation>
     </message>
     <message>
         <source>Note name</source>
