@@ -850,6 +850,29 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Chord Encyclopedia</source>
+        <translation>Akkord-Lexikon</translation>
+    </message>
+    <message>
+        <source>Chord Encylopedia</source>
+        <translation>Akkord-Lexikon</translation>
+    </message>
+    <message>
+        <source>Keyboard Basics</source>
+        <translation>Grundlagen der Klaviatur</translation>
+    </message>
+    <message>
+        <source>Note Tutor</source>
+        <translation>Notenlesen</translation>
+    </message>
+    <message>
+        <source>Name That Note</source>
+        <translation>Welcher Ton?</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -1165,6 +1188,7 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
     <message>
         <source>%1 practice days.</source>
+        <extracomment>More than one day</extracomment>
         <translation>%1 Übungstage.</translation>
     </message>
     <message>
@@ -1178,6 +1202,7 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
     <message>
         <source>%1 answers</source>
+        <extracomment>More than one answer</extracomment>
         <translation>%1 Antworten</translation>
     </message>
     <message>
@@ -1239,6 +1264,7 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
     <message>
         <source>Mi</source>
+        <extracomment>E on the Great Staff (the note names elsewhere call it &quot;Me&quot;)</extracomment>
         <translation>Mi</translation>
     </message>
     <message>
@@ -1255,6 +1281,7 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
     <message>
         <source>Te</source>
+        <extracomment>B on the Great Staff (the note names elsewhere call it &quot;Ti&quot;)</extracomment>
         <translation>Te</translation>
     </message>
     <message>
@@ -1328,25 +1355,6 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
 </context>
 <context>
-    <name>WindowCaption</name>
-    <message>
-        <source>%1 : Note Tutor</source>
-        <translation>%1 : Notenlesen</translation>
-    </message>
-    <message>
-        <source>%1 : Chord Encyclopedia</source>
-        <translation>%1 : Akkord-Lexikon</translation>
-    </message>
-    <message>
-        <source>%1 : Keyboard Basics</source>
-        <translation>%1 : Grundlagen der Klaviatur</translation>
-    </message>
-    <message>
-        <source>%1 : Name That Note</source>
-        <translation>%1 : Welcher Ton?</translation>
-    </message>
-</context>
-<context>
     <name>lessons::ChordKeysPicture</name>
     <message>
         <source>Keyboard from C4 to E7</source>
@@ -1361,6 +1369,7 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
     <message>
         <source>Key</source>
+        <extracomment>The chord&apos;s root note, chosen in the list below</extracomment>
         <translation>Grundton</translation>
     </message>
     <message>
@@ -1557,6 +1566,7 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
     <message>
         <source>Treble</source>
+        <extracomment>The clef button: treble clef or bass clef</extracomment>
         <translation>Violinschlüssel</translation>
     </message>
     <message>
@@ -1810,22 +1820,6 @@ Der Klang wird vorbereitet...</translation>
     <message>
         <source>Klavorin title picture</source>
         <translation>Titelbild von Klavorin</translation>
-    </message>
-    <message>
-        <source>Chord Encylopedia</source>
-        <translation>Akkord-Lexikon</translation>
-    </message>
-    <message>
-        <source>Keyboard Basics</source>
-        <translation>Grundlagen der Klaviatur</translation>
-    </message>
-    <message>
-        <source>Note Tutor</source>
-        <translation>Notenlesen</translation>
-    </message>
-    <message>
-        <source>Name That Note</source>
-        <translation>Welcher Ton?</translation>
     </message>
 </context>
 <context>

@@ -850,6 +850,29 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Chord Encyclopedia</source>
+        <translation>Enciclopedia de acordes</translation>
+    </message>
+    <message>
+        <source>Chord Encylopedia</source>
+        <translation>Enciclopedia de acordes</translation>
+    </message>
+    <message>
+        <source>Keyboard Basics</source>
+        <translation>Nociones de teclado</translation>
+    </message>
+    <message>
+        <source>Note Tutor</source>
+        <translation>Lectura de notas</translation>
+    </message>
+    <message>
+        <source>Name That Note</source>
+        <translation>Adivina la nota</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -1165,6 +1188,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>%1 practice days.</source>
+        <extracomment>More than one day</extracomment>
         <translation>%1 días de práctica.</translation>
     </message>
     <message>
@@ -1178,6 +1202,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>%1 answers</source>
+        <extracomment>More than one answer</extracomment>
         <translation>%1 respuestas</translation>
     </message>
     <message>
@@ -1239,6 +1264,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>Mi</source>
+        <extracomment>E on the Great Staff (the note names elsewhere call it &quot;Me&quot;)</extracomment>
         <translation>Mi</translation>
     </message>
     <message>
@@ -1255,6 +1281,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>Te</source>
+        <extracomment>B on the Great Staff (the note names elsewhere call it &quot;Ti&quot;)</extracomment>
         <translation>Si</translation>
     </message>
     <message>
@@ -1328,25 +1355,6 @@ Se usará el altavoz del PC</translation>
     </message>
 </context>
 <context>
-    <name>WindowCaption</name>
-    <message>
-        <source>%1 : Note Tutor</source>
-        <translation>%1 : Lectura de notas</translation>
-    </message>
-    <message>
-        <source>%1 : Chord Encyclopedia</source>
-        <translation>%1 : Enciclopedia de acordes</translation>
-    </message>
-    <message>
-        <source>%1 : Keyboard Basics</source>
-        <translation>%1 : Nociones de teclado</translation>
-    </message>
-    <message>
-        <source>%1 : Name That Note</source>
-        <translation>%1 : Adivina la nota</translation>
-    </message>
-</context>
-<context>
     <name>lessons::ChordKeysPicture</name>
     <message>
         <source>Keyboard from C4 to E7</source>
@@ -1361,6 +1369,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>Key</source>
+        <extracomment>The chord&apos;s root note, chosen in the list below</extracomment>
         <translation>Fundamental</translation>
     </message>
     <message>
@@ -1557,6 +1566,7 @@ Se usará el altavoz del PC</translation>
     </message>
     <message>
         <source>Treble</source>
+        <extracomment>The clef button: treble clef or bass clef</extracomment>
         <translation>Clave de sol</translation>
     </message>
     <message>
@@ -1810,22 +1820,6 @@ Preparando el sonido...</translation>
     <message>
         <source>Klavorin title picture</source>
         <translation>Dibujo del título de Klavorin</translation>
-    </message>
-    <message>
-        <source>Chord Encylopedia</source>
-        <translation>Enciclopedia de acordes</translation>
-    </message>
-    <message>
-        <source>Keyboard Basics</source>
-        <translation>Nociones de teclado</translation>
-    </message>
-    <message>
-        <source>Note Tutor</source>
-        <translation>Lectura de notas</translation>
-    </message>
-    <message>
-        <source>Name That Note</source>
-        <translation>Adivina la nota</translation>
     </message>
 </context>
 <context>

@@ -850,6 +850,29 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Chord Encyclopedia</source>
+        <translation>Encyclopédie des accords</translation>
+    </message>
+    <message>
+        <source>Chord Encylopedia</source>
+        <translation>Encyclopédie des accords</translation>
+    </message>
+    <message>
+        <source>Keyboard Basics</source>
+        <translation>Bases du clavier</translation>
+    </message>
+    <message>
+        <source>Note Tutor</source>
+        <translation>Lecture de notes</translation>
+    </message>
+    <message>
+        <source>Name That Note</source>
+        <translation>Reconnaître la note</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -1165,6 +1188,7 @@ Passage au haut-parleur du PC</translation>
     </message>
     <message>
         <source>%1 practice days.</source>
+        <extracomment>More than one day</extracomment>
         <translation>%1 jours d&apos;entraînement.</translation>
     </message>
     <message>
@@ -1178,6 +1202,7 @@ Passage au haut-parleur du PC</translation>
     </message>
     <message>
         <source>%1 answers</source>
+        <extracomment>More than one answer</extracomment>
         <translation>%1 réponses</translation>
     </message>
     <message>
@@ -1239,6 +1264,7 @@ Passage au haut-parleur du PC</translation>
     </message>
     <message>
         <source>Mi</source>
+        <extracomment>E on the Great Staff (the note names elsewhere call it &quot;Me&quot;)</extracomment>
         <translation>Mi</translation>
     </message>
     <message>
@@ -1255,6 +1281,7 @@ Passage au haut-parleur du PC</translation>
     </message>
     <message>
         <source>Te</source>
+        <extracomment>B on the Great Staff (the note names elsewhere call it &quot;Ti&quot;)</extracomment>
         <translation>Si</translation>
     </message>
     <message>
@@ -1328,25 +1355,6 @@ Passage au haut-parleur du PC</translation>
     </message>
 </context>
 <context>
-    <name>WindowCaption</name>
-    <message>
-        <source>%1 : Note Tutor</source>
-        <translation>%1 : Lecture de notes</translation>
-    </message>
-    <message>
-        <source>%1 : Chord Encyclopedia</source>
-        <translation>%1 : Encyclopédie des accords</translation>
-    </message>
-    <message>
-        <source>%1 : Keyboard Basics</source>
-        <translation>%1 : Bases du clavier</translation>
-    </message>
-    <message>
-        <source>%1 : Name That Note</source>
-        <translation>%1 : Reconnaître la note</translation>
-    </message>
-</context>
-<context>
     <name>lessons::ChordKeysPicture</name>
     <message>
         <source>Keyboard from C4 to E7</source>
@@ -1361,6 +1369,7 @@ Passage au haut-parleur du PC</translation>
     </message>
     <message>
         <source>Key</source>
+        <extracomment>The chord&apos;s root note, chosen in the list below</extracomment>
         <translation>Fondamentale</translation>
     </message>
     <message>
@@ -1557,6 +1566,7 @@ Passage au haut-parleur du PC</translation>
     </message>
     <message>
         <source>Treble</source>
+        <extracomment>The clef button: treble clef or bass clef</extracomment>
         <translation>Clé de sol</translation>
     </message>
     <message>
@@ -1810,22 +1820,6 @@ Préparation du son...</translation>
     <message>
         <source>Klavorin title picture</source>
         <translation>Image de titre de Klavorin</translation>
-    </message>
-    <message>
-        <source>Chord Encylopedia</source>
-        <translation>Encyclopédie des accords</translation>
-    </message>
-    <message>
-        <source>Keyboard Basics</source>
-        <translation>Bases du clavier</translation>
-    </message>
-    <message>
-        <source>Note Tutor</source>
-        <translation>Lecture de notes</translation>
-    </message>
-    <message>
-        <source>Name That Note</source>
-        <translation>Reconnaître la note</translation>
     </message>
 </context>
 <context>
