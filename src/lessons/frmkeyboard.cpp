@@ -17,6 +17,7 @@
 #include "shell/navigation.h"
 #include "shell/painting/palette.h"
 #include "shell/picturebox.h"
+#include "shell/shownnotenames.h"
 
 #include "base/layout.h"
 #include "music/keysignatures.h"
@@ -302,10 +303,9 @@ void FrmKeyboard::showGreatStaffNames() {
             if (!label)
                 continue;
             const std::string_view name = greatStaffName(staff, i, app_.state.notation);
-            const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
             label->setText(
                 app_.state.notation == music::standardNotation
-                    ? text
+                    ? shell::shownStandardName(name)
                     : QCoreApplication::translate("Solfeggio", std::string(name).c_str()));
         }
     }

@@ -4,6 +4,7 @@
 #include "shell/painting/designspace.h"
 #include "shell/painting/musicfont.h"
 #include "shell/painting/palette.h"
+#include "shell/shownnotenames.h"
 
 #include "base/programfont.h"
 
@@ -67,15 +68,17 @@ QFont pictureFont(double pixels, bool bold) {
     return font;
 }
 
-// A black key's name centred on x: the letter with "#" or with the flat sign.
+// A black key's name centred on x: the letter with "#" or with the flat sign, or the
+// language's own name of the key.
 void paintBlackKeyName(QPainter& p, const BlackKey& key, double centre) {
     const QFont font = pictureFont(10, true);
     const QFontMetricsF metrics(font);
     const QString letter(QLatin1Char(key.letter));
-    if (!key.flat) {
-        const QString name = letter + QLatin1Char('#');
+    const QString english = letter + QLatin1Char(key.flat ? 'b' : '#');
+    const QString shown = shell::shownStandardName(english.toStdString());
+    if (!key.flat || shown != english) { // a language's own name is written out ("Es")
         QPainterPath path;
-        path.addText(centre - metrics.horizontalAdvance(name) / 2, nameBaseline, font, name);
+        path.addText(centre - metrics.horizontalAdvance(shown) / 2, nameBaseline, font, shown);
         p.drawPath(path);
         return;
     }
@@ -110,7 +113,8 @@ void paintThreeOctaves(QPainter& p, const QRectF& target) {
         p.drawRect(key);
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
-        const QString letter{QLatin1Char(whiteLetters[std::size_t(i % 7)])};
+        const QString letter =
+            shell::shownStandardName(std::string(1, whiteLetters[std::size_t(i % 7)]));
         QPainterPath path;
         path.addText(key.center().x() - letterMetrics.horizontalAdvance(letter) / 2, letterBaseline,
                      letterFont, letter);

@@ -7,8 +7,17 @@ namespace music {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> standardNames = {"C",  "C#", "D",  "Eb", "E",  "F",
-                                                            "F#", "G",  "Ab", "A",  "Bb", "B"};
+// Shown through their translations (context "StandardNames"): letters as English writes them,
+// or as the language's learners read letters (German B is H, Bb is B).
+// clang-format off
+constexpr std::array<std::string_view, 12> standardNames = {
+    QT_TRANSLATE_NOOP("StandardNames", "C"), QT_TRANSLATE_NOOP("StandardNames", "C#"),
+    QT_TRANSLATE_NOOP("StandardNames", "D"), QT_TRANSLATE_NOOP("StandardNames", "Eb"),
+    QT_TRANSLATE_NOOP("StandardNames", "E"), QT_TRANSLATE_NOOP("StandardNames", "F"),
+    QT_TRANSLATE_NOOP("StandardNames", "F#"), QT_TRANSLATE_NOOP("StandardNames", "G"),
+    QT_TRANSLATE_NOOP("StandardNames", "Ab"), QT_TRANSLATE_NOOP("StandardNames", "A"),
+    QT_TRANSLATE_NOOP("StandardNames", "Bb"), QT_TRANSLATE_NOOP("StandardNames", "B")};
+// clang-format on
 // Shown through their translations (context "Solfeggio").
 // clang-format off
 constexpr std::array<std::string_view, 12> solfeggioNames = {

@@ -8,10 +8,13 @@ namespace shell {
 
 void buildShownNoteNames(music::NoteTable& table, int notation) {
     music::buildNoteNames(table, notation);
-    if (notation == music::standardNotation)
-        return;
+    const char* context = notation == music::standardNotation ? "StandardNames" : "Solfeggio";
     for (music::NoteRecord& record : table)
-        record.name = QCoreApplication::translate("Solfeggio", record.name.c_str()).toStdString();
+        record.name = QCoreApplication::translate(context, record.name.c_str()).toStdString();
+}
+
+QString shownStandardName(std::string_view name) {
+    return QCoreApplication::translate("StandardNames", std::string(name).c_str());
 }
 
 QString spokenNoteName(const std::string& name, int octave) {
@@ -31,8 +34,9 @@ QString spokenNoteName(const std::string& name, int octave) {
 
 QString spokenNoteName(int note) {
     const int pitchClass = ((note % 12) + 12) % 12;
-    return spokenNoteName(std::string(music::pitchClassName(pitchClass, music::standardNotation)),
-                          music::octaveOf(note));
+    return spokenNoteName(
+        shownStandardName(music::pitchClassName(pitchClass, music::standardNotation)).toStdString(),
+        music::octaveOf(note));
 }
 
 } // namespace shell

@@ -22,22 +22,23 @@ struct LanguageCase {
     const char *file, *help, *options, *exit, *language, *desktop;
     const char *keyboardBasics, *noteTutor, *nameThatNote, *chordEncyclopedia;
     const char* solfeggio; // pitch classes 0..11
+    const char* letters;   // the standard names of pitch classes 0..11
     const char* cancel;    // Qt's own standard button
 };
 
 const LanguageCase languageCases[] = {
     {"fr", "&Fichier", "&Aide", "&Options", "&Quitter", "&Langue", "Langue du bureau",
      "Bases du clavier", "Lecture de notes", "Reconnaître la note", "Encyclopédie des accords",
-     "Do Do# Ré Ré# Mi Fa Fa# Sol Sol# La La# Si", "Annuler"},
+     "Do Do# Ré Ré# Mi Fa Fa# Sol Sol# La La# Si", "C C# D Eb E F F# G Ab A Bb B", "Annuler"},
     {"es", "&Archivo", "A&yuda", "&Opciones", "&Salir", "&Idioma", "Idioma del escritorio",
      "Nociones de teclado", "Lectura de notas", "Adivina la nota", "Enciclopedia de acordes",
-     "Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si", "Cancelar"},
+     "Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si", "C C# D Eb E F F# G Ab A Bb B", "Cancelar"},
     {"it", "&File", "&Aiuto", "&Opzioni", "&Esci", "&Lingua", "Lingua del desktop",
      "Basi della tastiera", "Lettura delle note", "Indovina la nota", "Enciclopedia degli accordi",
-     "Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si", "Annulla"},
+     "Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si", "C C# D Eb E F F# G Ab A Bb B", "Annulla"},
     {"de", "&Datei", "&Hilfe", "&Optionen", "&Beenden", "&Sprache", "Sprache der Arbeitsumgebung",
      "Grundlagen der Klaviatur", "Notenlesen", "Welcher Ton?", "Akkord-Lexikon",
-     "Do Do# Re Re# Me Fa Fa# So So# La La# Ti", "Abbrechen"},
+     "Do Do# Re Re# Me Fa Fa# So So# La La# Ti", "C Cis D Es E F Fis G As A B H", "Abbrechen"},
 };
 
 class LanguageWindowsTest : public LessonTest, public ::testing::WithParamInterface<LanguageCase> {
@@ -83,15 +84,17 @@ TEST_P(LanguageWindowsTest, MainMenuAndNoteTutorSpeakTheLanguage) {
     EXPECT_EQ(text(tutor->menus(), "mnu_file"), c.file);
     EXPECT_EQ(text(tutor->menus(), "mnu_help"), c.help);
 
-    // Solfeggio: each pitch class named as the language's learners name it; standard letters
-    // stay as they are.
+    // Solfeggio and letters: each pitch class named as the language's learners name it.
     title.menus().item("mnu_suzuki")->trigger();
     QStringList names;
     for (int pc = 0; pc < 12; ++pc)
         names << QString::fromStdString(app->state.noteTable[pc].name);
     EXPECT_EQ(names.join(' '), c.solfeggio);
     title.menus().item("mnu_standard")->trigger();
-    EXPECT_EQ(app->state.noteTable[1].name, "C#");
+    names.clear();
+    for (int pc = 0; pc < 12; ++pc)
+        names << QString::fromStdString(app->state.noteTable[pc].name);
+    EXPECT_EQ(names.join(' '), c.letters);
 
     const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), c.cancel);

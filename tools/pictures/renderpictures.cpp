@@ -18,6 +18,7 @@
 #include "shell/frmsplash.h"
 #include "shell/frmtitle.h"
 #include "shell/languages.h"
+#include "shell/shownnotenames.h"
 
 #include "sound/frmsetup.h"
 #include "sound/instrumentnames.h"
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     // touched.
     QTemporaryDir history;
     app.progress.moveTo(history.filePath(QStringLiteral("progress.sqlite")));
-    music::buildNoteNames(app.state.noteTable, app.state.notation);
+    shell::buildShownNoteNames(app.state.noteTable, app.state.notation);
     music::buildStaffData(app.state.noteTable);
     music::buildChordTable(app.state.chordTables);
 
