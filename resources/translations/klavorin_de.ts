@@ -1154,6 +1154,14 @@ Es wird auf den PC-Lautsprecher umgestellt.</translation>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>PIANO  ·  NOTES  ·  CHORDS</source>
+        <extracomment>The splash&apos;s caption under the title, in capitals</extracomment>
+        <translation>KLAVIER  ·  NOTEN  ·  AKKORDE</translation>
+    </message>
+</context>
+<context>
     <name>Product</name>
     <message>
         <source>Version 3.02</source>

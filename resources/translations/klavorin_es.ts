@@ -1154,6 +1154,14 @@ Se usará el altavoz del PC</translation>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>PIANO  ·  NOTES  ·  CHORDS</source>
+        <extracomment>The splash&apos;s caption under the title, in capitals</extracomment>
+        <translation>PIANO  ·  NOTAS  ·  ACORDES</translation>
+    </message>
+</context>
+<context>
     <name>Product</name>
     <message>
         <source>Version 3.02</source>

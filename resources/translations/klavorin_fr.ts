@@ -1154,6 +1154,14 @@ Passage au haut-parleur du PC</translation>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>PIANO  ·  NOTES  ·  CHORDS</source>
+        <extracomment>The splash&apos;s caption under the title, in capitals</extracomment>
+        <translation>PIANO  ·  NOTES  ·  ACCORDS</translation>
+    </message>
+</context>
+<context>
     <name>Product</name>
     <message>
         <source>Version 3.02</source>

@@ -1154,6 +1154,14 @@ Passaggio all&apos;altoparlante del PC</translation>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>PIANO  ·  NOTES  ·  CHORDS</source>
+        <extracomment>The splash&apos;s caption under the title, in capitals</extracomment>
+        <translation>PIANOFORTE  ·  NOTE  ·  ACCORDI</translation>
+    </message>
+</context>
+<context>
     <name>Product</name>
     <message>
         <source>Version 3.02</source>

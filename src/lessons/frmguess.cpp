@@ -4,6 +4,7 @@
 #include "lessons/guesstime.h"
 
 #include "shell/app.h"
+#include "shell/languages.h"
 #include "shell/pictures.h"
 
 #include "base/controllayout.h"
@@ -91,7 +92,10 @@ bool FrmGuess::guessTimerOn() const {
 }
 
 double FrmGuess::guessTime() const {
-    return guessTimeValue(GuessTime->text().toStdString());
+    // The language's decimal separator is read as a point too ("2,5" in French is 2.5).
+    return guessTimeValue(GuessTime->text()
+                              .replace(shell::decimalSeparator(app_.language), QLatin1String("."))
+                              .toStdString());
 }
 
 void FrmGuess::chkTimerOn_Click() {

@@ -12,6 +12,7 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
+#include "shell/languages.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 
@@ -291,7 +292,8 @@ void FrmNameNote::showScore() {
     const NameNoteScore& score = quiz_.score();
     lblNumGuesses->setText(QString::number(score.guesses));
     lblNotesGuessed->setText(QString::number(score.notesFound));
-    lblAveGuesses->setText(QString::fromStdString(averageText(score)));
+    lblAveGuesses->setText(QString::fromStdString(averageText(score))
+                               .replace(QLatin1Char('.'), shell::decimalSeparator(app_.language)));
 }
 
 void FrmNameNote::render(const NameNoteQuiz::Step& step, int spokenKey) {

@@ -6,6 +6,7 @@
 #include "shell/painting/paintedicon.h"
 #include "shell/painting/palette.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -543,8 +544,11 @@ void paintSplashPicture(QPainter& painter, const QRectF& target) {
     paintTitleWord(p, title);
 
     // A short caption between title and version.
-    QPainterPath caption = textOutline(
-        sansFamilies(), QStringLiteral("PIANO  \u00b7  NOTES  \u00b7  CHORDS"), true, false);
+    QPainterPath caption =
+        textOutline(sansFamilies(),
+                    //: The splash's caption under the title, in capitals
+                    QCoreApplication::translate("Pictures", "PIANO  \u00b7  NOTES  \u00b7  CHORDS"),
+                    true, false);
     const QRectF cbox = caption.boundingRect();
     const double capH =
         -textOutline(sansFamilies(), QStringLiteral("H"), true, false).boundingRect().top();

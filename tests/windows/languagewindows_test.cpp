@@ -8,9 +8,12 @@
 #include "shell/menulabel.h"
 #include "shell/menuwindow.h"
 
+#include "lessons/frmguess.h"
 #include "lessons/frmnotetutor.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 using testing_support::LessonTest;
@@ -98,6 +101,18 @@ TEST_P(LanguageWindowsTest, MainMenuAndNoteTutorSpeakTheLanguage) {
 
     const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), c.cancel);
+}
+
+TEST_P(LanguageWindowsTest, TheGuessTimerReadsTheLanguagesDecimalComma) {
+    app->language = GetParam().code;
+    auto* guess = qobject_cast<lessons::FrmGuess*>(app->lessonWindow(shell::guessTimerCode));
+    ASSERT_NE(guess, nullptr);
+    guess->chkTimerOn->setChecked(true);
+    for (const char* typed : {"2,5", "2.5"}) {
+        guess->GuessTime->setText(QString::fromLatin1(typed));
+        guess->Command3D1_Click();
+        EXPECT_EQ(guess->guessInterval(), 2500) << typed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::ValuesIn(languageCases),
