@@ -10,7 +10,9 @@
 #include "base/layout.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
+#include <QTimer>
 
 namespace shell {
 
@@ -85,6 +87,18 @@ void FrmSplash::Form_Load() {
 void FrmSplash::paintEvent(QPaintEvent* event) {
     painted_ = true;
     QWidget::paintEvent(event);
+    if (paintWait_)
+        paintWait_->quit();
+}
+
+void FrmSplash::waitForFirstPaint(int limitMs) {
+    if (painted_ || !isVisible() || paintWait_)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    paintWait_ = &loop;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    paintWait_ = nullptr;
 }
 
 } // namespace shell

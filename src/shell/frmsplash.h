@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QEventLoop;
 class QLabel;
 
 namespace shell {
@@ -22,6 +23,9 @@ class FrmSplash : public QWidget {
     void Form_Load();
     // Some platforms paint a window as it is shown, others only once it is exposed.
     bool hasPainted() const { return painted_; }
+    // Runs the events, the user's left out, until the splash has painted, for at most `limitMs`:
+    // work done at once after the show would hold back the platform's first paint.
+    void waitForFirstPaint(int limitMs);
 
     PictureBox* Image1;
     QLabel* lblVersion;
@@ -33,6 +37,7 @@ class FrmSplash : public QWidget {
   private:
     App& app_;
     bool painted_ = false;
+    QEventLoop* paintWait_ = nullptr;
 };
 
 } // namespace shell

@@ -27,6 +27,9 @@ namespace shell {
 
 namespace {
 
+// Longest wait for a platform that paints the splash only once it is exposed.
+constexpr int splashPaintWaitMs = 250;
+
 QString currentDateAndTime() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
@@ -40,6 +43,7 @@ FrmSplash& showSplash(App& app) {
     splash.show();
     if (!splash.hasPainted())
         splash.repaint();
+    splash.waitForFirstPaint(splashPaintWaitMs);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return splash;
 }

@@ -75,6 +75,13 @@ void MidiInput::relayPresses(std::uint64_t keys, bool once) {
 void MidiInput::openMidiInput(MidiKeyTarget target) {
     if (!state_.midiOutOk)
         return;
+    // The same window activated again while it listens to the same device: the input stays
+    // open, or what arrives while it is closed and opened again would be lost.
+    if (listening_ && started_ && target.instanceCode == target_.instanceCode &&
+        state_.midiInDeviceId == openDeviceId_) {
+        target_ = std::move(target);
+        return;
+    }
     device_.reset(handle_);
     closeMidiInput(); // an input left open by an earlier activation would go on listening
     target_ = std::move(target);
@@ -87,12 +94,15 @@ void MidiInput::openMidiInput(MidiKeyTarget target) {
     if (rc != platform::midiOk)
         handle_ = 0;
     listening_ = rc == platform::midiOk;
+    openDeviceId_ = state_.midiInDeviceId;
+    started_ = false;
     if (rc != platform::midiOk && rc != platform::midiErrAllocated && !state_.inputErrorShown) {
         state_.inputErrorShown = true;
         reportOpenFailure(rc);
         return;
     }
     const int rc2 = device_.start(handle_);
+    started_ = rc2 == platform::midiOk;
     if (rc2 != platform::midiOk && rc2 != platform::midiErrInvalidHandle &&
         !state_.inputErrorShown) {
         state_.inputErrorShown = true;

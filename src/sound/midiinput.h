@@ -74,6 +74,8 @@ class MidiInput : public QObject {
     platform::MidiInHandle handle_ = 0;
     int session_ = 0; // counts the opens; messages of an earlier one are dropped
     bool listening_ = false;
+    int openDeviceId_ = 0; // the device of the open, while listening
+    bool started_ = false;
     std::set<int> keysDown_; // pressed through the input open now, not yet released
 
     std::mutex mutex_; // guards the queue, filled on the backend's thread

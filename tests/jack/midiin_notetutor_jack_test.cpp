@@ -321,13 +321,9 @@ TEST_F(RealMidiInJack, MapperStillHearsKeyboardsNotWiredToTheOwnPort) {
 
 // On the built-in synthesiser a note into the own port sounds, and ends, while the user-interface
 // thread is busy elsewhere (here: waiting for the level): the input starts it in its cycle.
-// The window still sees the press.
+// The window still sees the press, also when the platform's activation of the window comes
+// in between, once the events run.
 TEST_F(NoteTutorOverJack, TheSynthesiserPlaysANoteOfTheOwnPortWithoutTheWindow) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Known open fault: in about one run in ten of this build the relayed note sounds but its
-    // press never reaches the window (highlighted key 99). Runs in the other builds.
-    GTEST_SKIP() << "a press relayed under AddressSanitizer is now and then not delivered";
-#endif
     if (platform::SynthEngine::findSoundFont().empty())
         GTEST_SKIP() << "no General MIDI SoundFont on this machine";
     const std::string own = ownInputPort(player.client());

@@ -344,6 +344,19 @@ TEST_F(MidiInputTest, AClosedInputOrAGoneWindowGetsNothing) {
     EXPECT_TRUE(sent().empty());
 }
 
+// Activated again before a queued press was handed over (the platform's activation of a window
+// shown and activated at once): the input stays open, and the press is still the window's.
+TEST_F(MidiInputTest, AWindowActivatedAgainKeepsItsInputAndItsQueuedPress) {
+    FrmNoteTutor& w = tutor();
+    const std::size_t opens = test.midiIn->opens.size();
+    test.midiIn->sendFromThread({msg(0x90, 60, 100)});
+    w.Form_Activate();
+    EXPECT_EQ(test.midiIn->opens.size(), opens);
+    settle();
+    EXPECT_EQ(sent(), Messages{on(60)});
+    EXPECT_EQ(redKeys(*w.Panel3D3), std::set<int>{24});
+}
+
 TEST_F(MidiInputTest, NameThatNoteGetsTheKeysWhileItIsActive) {
     startApp();
     lessons::FrmNameNote* w = &loadNameNote(33);
