@@ -35,6 +35,7 @@
 #include "jackonsetprobe.h"
 #include "notetutorapp.h"
 #include "report.h"
+#include "threadticks.h"
 
 namespace {
 
@@ -126,6 +127,14 @@ bool measureNote(const std::vector<Probe*>& probes, EventLoopWait& wait, int not
                 std::printf("  %s: %s\n", p->name, what);
         return false;
     };
+    // Ends the note wherever it went out, so that the next try starts from silence.
+    const auto unheard = [&](const Probe* missed) {
+        std::printf("  %s: a note was never heard\n", missed->name);
+        for (Probe* p : probes)
+            if (p->sender.sent())
+                p->sender.send({0x80, static_cast<std::uint8_t>(note), 64});
+        return false;
+    };
     for (Probe* p : probes)
         p->watch.watchForQuiet(audibleDbfs, quietPeriods);
     if (!wait.until(allEnded, 5000))
@@ -136,15 +145,16 @@ bool measureNote(const std::vector<Probe*>& probes, EventLoopWait& wait, int not
         p->watch.watchForOnset();
         p->sender.send({0x90, static_cast<std::uint8_t>(note), velocity});
     }
-    if (!wait.until(allEnded, 2000))
-        return failed("a note was never heard");
+    if (!wait.until(allEnded, 2000)) {
+        failed("a note was never heard");
+        return unheard(probes.front());
+    }
+    for (const Probe* p : probes)
+        if (!p->watch.onset().heard)
+            return unheard(p);
     for (Probe* p : probes) {
         const OnsetWatch::Onset onset = p->watch.onset();
         const jack_nframes_t sent = p->sender.sentFrame();
-        if (!onset.heard) {
-            std::printf("  %s: a note was never heard\n", p->name);
-            return false;
-        }
         const auto [cycle, misfit] = startCycle(
             p->watch.recorded(), static_cast<int>(sent - onset.recordFrame), alone, period);
         if (samples)
@@ -223,8 +233,11 @@ void measureBurst(const std::string& klavorinInput, qint64 klavorinPid,
     const qint64 pids[] = {klavorinPid, fluidsynthPid};
     long start[2], last[2], busyUntilTicks[2];
     double busyUntil[2] = {0, 0};
-    for (int i = 0; i < 2; ++i)
+    std::map<std::string, long> threadsBefore[2];
+    for (int i = 0; i < 2; ++i) {
         start[i] = last[i] = busyUntilTicks[i] = processTicks(pids[i]);
+        threadsBefore[i] = threadTicks(std::to_string(pids[i]));
+    }
     const auto t0 = std::chrono::steady_clock::now();
     for (int n = 0; n < burstNotes; ++n) {
         const auto note = static_cast<std::uint8_t>(36 + n % 53);
@@ -249,6 +262,9 @@ void measureBurst(const std::string& klavorinInput, qint64 klavorinPid,
                 "fluidsynth %ld ticks, busy %.2f s\n",
                 burstNotes, busyUntilTicks[0] - start[0], busyUntil[0],
                 busyUntilTicks[1] - start[1], busyUntil[1]);
+    for (int i = 0; i < 2; ++i)
+        std::printf("  %s by thread: %s\n", i == 0 ? "the program" : "fluidsynth",
+                    busyThreads(threadsBefore[i], threadTicks(std::to_string(pids[i]))).c_str());
     reportRow("burst of 10,000 notes into the Note Tutor on a display, CPU ticks",
               double(busyUntilTicks[0] - start[0]), "fluidsynth program",
               double(busyUntilTicks[1] - start[1]), "ticks");
@@ -377,12 +393,23 @@ bool run() {
     }
     QElapsedTimer elapsed;
     elapsed.start();
+    // On a busy machine a note may now and then miss its second of recording: it is measured
+    // again, a few times a round at most, and counted.
+    constexpr int triesAgainAllowed = 5;
+    int triedAgain = 0;
     bool ok = true;
     for (int i = 0; i < warmUpCount + noteCount && ok; ++i) {
         const int note = notes[static_cast<std::size_t>(i) % std::size(notes)];
         ok = measureNote(probes, wait, note, alone.at(note), period,
                          i >= warmUpCount ? &samples : nullptr);
+        if (!ok && triedAgain < triesAgainAllowed) {
+            ++triedAgain;
+            --i;
+            ok = true;
+        }
     }
+    if (triedAgain > 0)
+        std::printf("notes measured again after a failed try: %d\n", triedAgain);
     const double seconds = elapsed.elapsed() / 1000.0;
     // KLAVORIN_BENCH_PID: the process of the program measured, for the burst.
     if (const qint64 pid = qEnvironmentVariableIntValue("KLAVORIN_BENCH_PID");

@@ -1,4 +1,4 @@
-// CPU ticks of each thread of this process, by thread name, from /proc/self/task.
+// CPU ticks of each thread of a process (this one by default), by thread name, from /proc.
 #pragma once
 
 #include <dirent.h>
@@ -10,15 +10,16 @@
 #include <string>
 
 // Thread id and name to user + system ticks.
-inline std::map<std::string, long> threadTicks() {
+inline std::map<std::string, long> threadTicks(const std::string& process = "self") {
     std::map<std::string, long> ticks;
-    DIR* tasks = opendir("/proc/self/task");
+    const std::string dir = "/proc/" + process + "/task/";
+    DIR* tasks = opendir(dir.c_str());
     if (!tasks)
         return ticks;
     while (const dirent* entry = readdir(tasks)) {
         if (entry->d_name[0] == '.')
             continue;
-        std::ifstream stat(std::string("/proc/self/task/") + entry->d_name + "/stat");
+        std::ifstream stat(dir + entry->d_name + "/stat");
         std::string line;
         std::getline(stat, line);
         const auto open = line.find('('), close = line.rfind(')');

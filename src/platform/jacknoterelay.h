@@ -31,8 +31,11 @@ class JackNoteRelay {
         count_ = 0;
     }
 
+    // Messages taken in one cycle: a whole cycle of a burst, as what the relay leaves the
+    // window sounds far dearer.
+    static constexpr int capacity = 4096;
+
   private:
-    static constexpr int capacity = 64;
     bool queue(std::uint32_t packed);
 
     std::atomic<std::uint64_t> keys_{0};

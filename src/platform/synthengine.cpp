@@ -194,12 +194,18 @@ bool SynthEngine::send(std::uint32_t packed) {
         ++noteOnsSinceRender_;
     }
     // FluidSynth's own failures (a note-off for a silent key) are not errors of the message.
+    const std::size_t key = static_cast<std::size_t>(channel * 128 + d1);
     switch (status) {
     case 0x80:
-        fluid_synth_noteoff(s, channel, d1);
-        break;
     case 0x90:
-        fluid_synth_noteon(s, channel, d1, d2);
+        if (status == 0x90 && d2 > 0) {
+            keysOn_.set(key);
+            fluid_synth_noteon(s, channel, d1, d2);
+        } else if (keysOn_.test(key)) {
+            // A flood's dropped note-ons leave note-offs that would search every voice.
+            keysOn_.reset(key);
+            fluid_synth_noteoff(s, channel, d1);
+        }
         break;
     case 0xA0:
         fluid_synth_key_pressure(s, channel, d1, d2);
@@ -233,6 +239,7 @@ void SynthEngine::allNotesOff() {
     for (int channel = 0; channel < channelCount; ++channel)
         fluid_synth_cc(fluid_->synth, channel, sustainPedal, 0);
     fluid_synth_all_notes_off(fluid_->synth, -1);
+    keysOn_.reset();
 }
 
 // Once the effects are off nothing sounds until the next note-on, which turns them on again

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,7 +69,10 @@ class SynthEngine {
     std::atomic<bool> effectsOn_{true};
     std::atomic<bool> drumKitLoaded_{false};
     int noteOnsSinceRender_ = 0; // guarded by sendMutex_
-    int quietFrames_ = 0;        // the render thread's own
+    // Keys whose note-on reached FluidSynth and has had no note-off since, by channel; a
+    // note-off of another key finds no voice to end. Guarded by sendMutex_.
+    std::bitset<16 * 128> keysOn_;
+    int quietFrames_ = 0; // the render thread's own
     // Guarded by sendMutex_.
     std::function<void()> soundStarts_;
 

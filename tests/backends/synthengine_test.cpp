@@ -100,6 +100,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, SynthResetTest,
                              return info.param.name;
                          });
 
+// Each way to end a note, on the first and the last channel, also right after a flood whose
+// dropped note-ons had note-offs of their own.
+TEST_F(SynthEngineTest, ANoteEndsByNoteOffOrVelocityZero) {
+    for (const std::uint32_t channel : {0u, 15u}) {
+        for (const std::uint32_t end : {0x00400080u, 0x00000090u}) {
+            for (const bool flood : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "channel " << channel << ", end " << std::hex
+                                                << end << ", flood " << flood);
+                ASSERT_TRUE(engine->send(0x00643C90u | channel)); // 60, velocity 100
+                for (int n = 0; flood && n < 200; ++n) {
+                    const std::uint32_t key = 62u + static_cast<std::uint32_t>(n % 40); // not 60
+                    ASSERT_TRUE(engine->send(0x00640090u | channel | key << 8));
+                    ASSERT_TRUE(engine->send(0x00400080u | channel | key << 8));
+                }
+                ASSERT_GT(peakDb(render(*engine, sampleRate / 10)), audibleDb);
+                ASSERT_TRUE(engine->send(end | channel | 60u << 8));
+                EXPECT_LT(tailDbAfter(*engine, 1.5), silentDb);
+            }
+        }
+    }
+}
+
 // Renders in driver-sized periods, as an audio driver would.
 std::vector<float> renderPeriods(SynthEngine& engine, int frames) {
     std::vector<float> out;

@@ -110,3 +110,18 @@ TEST(JackNoteRelay, AFullCycleLeavesTheRestToTheWindow) {
     EXPECT_EQ(drained(relay).size(), 64u);
     EXPECT_TRUE(take(relay, {0x90, 63, 64})) << "room again once drained";
 }
+
+// A cycle of a burst, note-on and note-off by turns, is taken up to the capacity; the window
+// gets the rest.
+TEST(JackNoteRelay, ABurstCycleIsTakenUpToTheCapacity) {
+    JackNoteRelay relay;
+    withSynthesiser(relay, {~std::uint64_t{0}, 0, 100, false});
+    int taken = 0;
+    for (int n = 0; n < JackNoteRelay::capacity + 10; ++n)
+        taken += take(relay, {static_cast<std::uint8_t>(n % 2 ? 0x80 : 0x90), 40, 64});
+    EXPECT_EQ(taken, JackNoteRelay::capacity);
+    const std::vector<std::uint32_t> cycle = drained(relay);
+    ASSERT_EQ(cycle.size(), static_cast<std::size_t>(JackNoteRelay::capacity));
+    EXPECT_EQ(cycle.front(), 0x90u | 40 << 8 | 100 << 16);
+    EXPECT_EQ(cycle.back(), 0x80u | 40 << 8 | 100 << 16);
+}
