@@ -4,7 +4,6 @@
 #include "lessons/guesstime.h"
 
 #include "shell/app.h"
-#include "shell/languages.h"
 #include "shell/pictures.h"
 
 #include "base/controllayout.h"
@@ -15,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace lessons {
@@ -92,10 +92,10 @@ bool FrmGuess::guessTimerOn() const {
 }
 
 double FrmGuess::guessTime() const {
-    // The language's decimal separator is read as a point too ("2,5" in French is 2.5).
-    return guessTimeValue(GuessTime->text()
-                              .replace(shell::decimalSeparator(app_.language), QLatin1String("."))
-                              .toStdString());
+    // The language's decimal separator (the default locale's) is read as a point too ("2,5"
+    // in French is 2.5).
+    return guessTimeValue(
+        GuessTime->text().replace(QLocale().decimalPoint(), QLatin1String(".")).toStdString());
 }
 
 void FrmGuess::chkTimerOn_Click() {

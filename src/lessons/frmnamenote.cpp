@@ -12,7 +12,6 @@
 
 #include "shell/app.h"
 #include "shell/centreform.h"
-#include "shell/languages.h"
 #include "shell/navigation.h"
 #include "shell/picturebox.h"
 
@@ -25,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -293,7 +293,7 @@ void FrmNameNote::showScore() {
     lblNumGuesses->setText(QString::number(score.guesses));
     lblNotesGuessed->setText(QString::number(score.notesFound));
     lblAveGuesses->setText(QString::fromStdString(averageText(score))
-                               .replace(QLatin1Char('.'), shell::decimalSeparator(app_.language)));
+                               .replace(QLatin1Char('.'), QLocale().decimalPoint()));
 }
 
 void FrmNameNote::render(const NameNoteQuiz::Step& step, int spokenKey) {

@@ -131,10 +131,6 @@ void removeTranslations(QCoreApplication& application) {
     QLocale::setDefault(QLocale::c());
 }
 
-QString decimalSeparator(const std::string& code) {
-    return QLocale(QString::fromStdString(code)).decimalPoint();
-}
-
 QString languageHelpFile(const QString& helpFile, const std::string& code) {
     if (code == "en" || !languageOf(code) || !helpFile.endsWith(QLatin1String(".hlp")))
         return helpFile;

@@ -53,9 +53,6 @@ bool installTranslations(QCoreApplication& application, const QString& dataFolde
 // Removes and deletes the translations installTranslations installed: English again.
 void removeTranslations(QCoreApplication& application);
 
-// The decimal separator the language writes: "." in English, "," in the others.
-QString decimalSeparator(const std::string& code);
-
 // The help file for the language: klvrn_<code>.hlp where it exists, else `helpFile`.
 QString languageHelpFile(const QString& helpFile, const std::string& code);
 

@@ -104,7 +104,6 @@ TEST_P(LanguageWindowsTest, MainMenuAndNoteTutorSpeakTheLanguage) {
 }
 
 TEST_P(LanguageWindowsTest, TheGuessTimerReadsTheLanguagesDecimalComma) {
-    app->language = GetParam().code;
     auto* guess = qobject_cast<lessons::FrmGuess*>(app->lessonWindow(shell::guessTimerCode));
     ASSERT_NE(guess, nullptr);
     guess->chkTimerOn->setChecked(true);
