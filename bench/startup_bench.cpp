@@ -66,15 +66,15 @@ class FirstNoteOut final : public platform::MidiOut {
     std::atomic<qint64> firstNoteNs_{-1};
 };
 
-// When the synthesiser's audio driver started, from its log line: messages sent to it before
-// are held until then.
+// When the synthesiser was ready to play (its SoundFont loaded and its audio driver started),
+// from the output's log line: messages sent to it before are held until then.
 std::atomic<qint64> synthReadyNs{-1};
 const QElapsedTimer* sinceStart = nullptr;
 QtMessageHandler passOn = nullptr;
 
 void noteSynthReady(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (context.category && std::strcmp(context.category, "klavorin.synth") == 0) {
-        if (text.startsWith(QLatin1String("audio driver")) && synthReadyNs < 0)
+    if (context.category && std::strcmp(context.category, "klavorin.midiout") == 0) {
+        if (text.startsWith(QLatin1String("synthesiser ready")) && synthReadyNs < 0)
             synthReadyNs = sinceStart->nsecsElapsed();
         return;
     }
@@ -170,7 +170,7 @@ int runProgram(const QElapsedTimer& since, int argc, char** argv) {
     platform::quietRuntimeFolderWarning();
     sinceStart = &since;
     passOn = qInstallMessageHandler(noteSynthReady);
-    QLoggingCategory::setFilterRules(QStringLiteral("klavorin.synth.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("klavorin.midiout.debug=true"));
     auto output = std::make_unique<FirstNoteOut>(platform::makeRealMidiOutput(), since);
     FirstNoteOut& firstNote = *output;
     TimedApplication qapp(argc, argv, since, "shell::FrmSplash");

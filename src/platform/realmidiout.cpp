@@ -8,6 +8,7 @@
 #include "platform/synthoutlet.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 namespace platform {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcOut, "klavorin.midiout", QtWarningMsg)
 
 constexpr std::uint8_t controlChange = 0xB0;
 constexpr std::uint8_t sustainPedal = 64;
@@ -47,30 +50,45 @@ void playOn(SynthEngine& synth, std::uint32_t packed) {
         synth.send(packed);
 }
 
-// Loads the SoundFont and starts the audio driver: the slow part of start-up.
+// Why the synthesiser is silent for want of a SoundFont, said once.
+void reportNoSoundFont(const std::string& soundFont) {
+    setSynthOutlet(SynthOutlet::elsewhere);
+    reportSilentSynthesiser(soundFont.empty()
+                                ? "no General MIDI SoundFont is installed"
+                                : "the SoundFont \"" + soundFont + "\" does not load");
+}
+
+// Loads the SoundFont and starts the audio driver, the slow part of start-up, at once: the
+// driver starts on the engine while it is still silent, on a thread of its own.
 std::unique_ptr<SynthDevice> startSynthesiser() {
     const std::string soundFont = SynthEngine::findSoundFont();
-    // The JACK client, which the port listings open anyway, connects while the SoundFont loads.
-    std::future<std::shared_ptr<JackClient>> jack;
-    try {
-        jack = std::async(std::launch::async, [] { return JackClient::shared(); });
-    } catch (const std::system_error&) {
-    }
-    auto engine = SynthEngine::create(soundFont);
+    auto engine = SynthEngine::isSoundFontFile(soundFont) ? SynthEngine::createUnloaded() : nullptr;
     if (!engine) {
-        setSynthOutlet(SynthOutlet::elsewhere);
-        reportSilentSynthesiser(soundFont.empty()
-                                    ? "no General MIDI SoundFont is installed"
-                                    : "the SoundFont \"" + soundFont + "\" does not load");
+        reportNoSoundFont(soundFont);
         return nullptr;
     }
     auto device = std::make_unique<SynthDevice>(std::move(engine));
-    const bool started = device->start();
-    // Only now: the client's open waits for the audio path that the start has chosen.
+    // The JACK client, which the port listings open anyway, connects meanwhile too, once the
+    // driver's start has chosen the audio path.
+    std::future<std::shared_ptr<JackClient>> jack;
+    std::future<bool> driver;
+    try {
+        jack = std::async(std::launch::async, [] { return JackClient::shared(); });
+        driver = std::async(std::launch::async, [&device] { return device->start(); });
+    } catch (const std::system_error&) {
+    }
+    const bool loaded = device->engine().loadSoundFont(soundFont);
+    const bool started = driver.valid() ? driver.get() : loaded && device->start();
     if (jack.valid())
         jack.wait();
+    if (!loaded) {
+        device->stop();
+        reportNoSoundFont(soundFont);
+        return nullptr;
+    }
     if (!started)
         return nullptr;
+    qCDebug(lcOut, "synthesiser ready");
     return device;
 }
 

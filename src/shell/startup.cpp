@@ -86,8 +86,6 @@ bool startUp(App& app) {
     });
 
     app.frmSplash();
-    // Windows without an icon of their own, message boxes and the help window, show the program's.
-    QApplication::setWindowIcon(applicationIcon());
     initialiseProgram(app);
     app.frmTitle().show();
     while (QApplication::overrideCursor())
@@ -137,6 +135,9 @@ void startSound(App& app) {
     app.state.musicOn = true;
     sound::playTheme(app.sound, "opening.mid");
     FrmSplash& splash = showSplash(app);
+    // Windows without an icon of their own, message boxes and the help window, show the program's.
+    // Only now: a window shown with it paints it at every size first.
+    QApplication::setWindowIcon(applicationIcon());
     loadHiddenWindows(app);
     sound::loadSoundSettings(app.sound, app.frmSetup());
     sound::waitForThemeEnd(app.sound);
