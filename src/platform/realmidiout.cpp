@@ -50,44 +50,31 @@ void playOn(SynthEngine& synth, std::uint32_t packed) {
         synth.send(packed);
 }
 
-// Why the synthesiser is silent for want of a SoundFont, said once.
-void reportNoSoundFont(const std::string& soundFont) {
-    setSynthOutlet(SynthOutlet::elsewhere);
-    reportSilentSynthesiser(soundFont.empty()
-                                ? "no General MIDI SoundFont is installed"
-                                : "the SoundFont \"" + soundFont + "\" does not load");
-}
-
-// Loads the SoundFont and starts the audio driver, the slow part of start-up, at once: the
-// driver starts on the engine while it is still silent, on a thread of its own.
+// Loads the SoundFont and starts the audio driver: the slow part of start-up.
 std::unique_ptr<SynthDevice> startSynthesiser() {
     const std::string soundFont = SynthEngine::findSoundFont();
-    auto engine = SynthEngine::isSoundFontFile(soundFont) ? SynthEngine::createUnloaded() : nullptr;
+    // The JACK client, which the port listings open anyway, connects while the SoundFont loads.
+    std::future<std::shared_ptr<JackClient>> jack;
+    try {
+        jack = std::async(std::launch::async, [] { return JackClient::shared(); });
+    } catch (const std::system_error&) {
+    }
+    auto engine = SynthEngine::create(soundFont);
     if (!engine) {
-        reportNoSoundFont(soundFont);
+        setSynthOutlet(SynthOutlet::elsewhere);
+        reportSilentSynthesiser(soundFont.empty()
+                                    ? "no General MIDI SoundFont is installed"
+                                    : "the SoundFont \"" + soundFont + "\" does not load");
         return nullptr;
     }
     auto device = std::make_unique<SynthDevice>(std::move(engine));
-    // The JACK client, which the port listings open anyway, connects meanwhile too, once the
-    // driver's start has chosen the audio path.
-    std::future<std::shared_ptr<JackClient>> jack;
-    std::future<bool> driver;
-    try {
-        jack = std::async(std::launch::async, [] { return JackClient::shared(); });
-        driver = std::async(std::launch::async, [&device] { return device->start(); });
-    } catch (const std::system_error&) {
-    }
-    const bool loaded = device->engine().loadSoundFont(soundFont);
-    const bool started = driver.valid() ? driver.get() : loaded && device->start();
+    const bool started = device->start();
+    // Only now: the client's open waits for the audio path that the start has chosen.
     if (jack.valid())
         jack.wait();
-    if (!loaded) {
-        device->stop();
-        reportNoSoundFont(soundFont);
-        return nullptr;
-    }
     if (!started)
         return nullptr;
+    // From here on held messages play.
     qCDebug(lcOut, "synthesiser ready");
     return device;
 }

@@ -138,18 +138,13 @@ bool SynthEngine::isSoundFontFile(const std::string& path) {
 }
 
 std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPath) {
+    routeLibraryMessages();
     if (!isSoundFontFile(soundFontPath)) {
         qCDebug(lcSynth, "no SoundFont at \"%s\"", soundFontPath.c_str());
         return nullptr;
     }
-    auto engine = createUnloaded();
-    if (!engine || !engine->loadSoundFont(soundFontPath))
-        return nullptr;
-    return engine;
-}
-
-std::unique_ptr<SynthEngine> SynthEngine::createUnloaded() {
-    routeLibraryMessages();
+    QElapsedTimer timer;
+    timer.start();
     auto fluid = std::make_unique<Fluid>();
     fluid->settings = new_fluid_settings();
     if (!fluid->settings)
@@ -164,23 +159,13 @@ std::unique_ptr<SynthEngine> SynthEngine::createUnloaded() {
     // Channel 10 starts melodic, on the piano every channel has already: see loadDrumKit().
     fluid_synth_set_channel_type(fluid->synth, drumChannel, CHANNEL_TYPE_MELODIC);
     fluid_synth_bank_select(fluid->synth, drumChannel, 0);
-    return std::unique_ptr<SynthEngine>(new SynthEngine(std::move(fluid)));
-}
-
-bool SynthEngine::loadSoundFont(const std::string& soundFontPath) {
-    if (!isSoundFontFile(soundFontPath)) {
-        qCDebug(lcSynth, "no SoundFont at \"%s\"", soundFontPath.c_str());
-        return false;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    if (fluid_synth_sfload(fluid_->synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
+    if (fluid_synth_sfload(fluid->synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
         qCDebug(lcSynth, "SoundFont \"%s\" does not load", soundFontPath.c_str());
-        return false;
+        return nullptr;
     }
     qCDebug(lcSynth, "SoundFont \"%s\" loaded in %lld ms", soundFontPath.c_str(),
             static_cast<long long>(timer.elapsed()));
-    return true;
+    return std::unique_ptr<SynthEngine>(new SynthEngine(std::move(fluid)));
 }
 
 bool SynthEngine::send(std::uint32_t packed) {

@@ -31,11 +31,6 @@ class SynthEngine {
     static bool isSoundFontFile(const std::string& path);
     // Null when the file is missing or is not a SoundFont that loads.
     static std::unique_ptr<SynthEngine> create(const std::string& soundFontPath);
-    // The engine without a SoundFont yet: silent, but an audio driver may start on it while
-    // loadSoundFont() runs on another thread. Null when FluidSynth does not start.
-    static std::unique_ptr<SynthEngine> createUnloaded();
-    // False when the file is missing or is not a SoundFont that loads.
-    bool loadSoundFont(const std::string& soundFontPath);
 
     ~SynthEngine();
     SynthEngine(const SynthEngine&) = delete;
