@@ -52,9 +52,9 @@ class FrmNoteTutor : public LessonWindow, private NoteTutorPlayback::Window {
     // A key let go on an external MIDI keyboard: its note ends (`played`: the synthesiser has
     // ended it already), and its red key as on a release.
     void externalKeyReleased(int index, bool played);
-    // Keys from an external MIDI keyboard come in runs: each press is judged, written and
-    // recorded as it comes, while the screen reader's announcement (the run's last) and the
-    // relayed keys wait for the run's end.
+    // Keys from an external MIDI keyboard come in runs: each press is judged, sounded and
+    // recorded as it comes, while the staff's pictures, the red key, the screen reader's
+    // announcement (the run's last) and the relayed keys wait for the run's end.
     void holdShownChanges();
     void showHeldChanges();
     void NoteTimer_Timer();
