@@ -49,9 +49,9 @@ int processNothing(jack_nframes_t, void*) {
 // seconds as its floor, and the load of a busy machine falls on both alike.
 class FloorClient {
   public:
-    FloorClient() {
+    explicit FloorClient(const char* name = "klavorin-floor") {
         jack_status_t status{};
-        client_ = jack_client_open("klavorin-floor", JackNoStartServer, &status);
+        client_ = jack_client_open(name, JackNoStartServer, &status);
         active_ = client_ && jack_set_process_callback(client_, processNothing, nullptr) == 0 &&
                   jack_activate(client_) == 0 &&
                   pthread_getcpuclockid(jack_client_thread_id(client_), &clock_) == 0;
@@ -80,22 +80,25 @@ class FloorClient {
     bool active_ = false;
 };
 
-// CPU seconds per wall second while the event loop idles: the program's, the floor client's
-// thread left out, and the floor client's.
+// CPU seconds per wall second while the event loop idles: the program's, the floor clients'
+// threads left out, the floor client's, and the twin's, a second empty client when there is one.
 struct Idle {
     double program = 0;
     double floor = 0;
+    double twin = 0;
 };
 
-Idle idleCpu(int ms, const FloorClient& floor) {
+Idle idleCpu(int ms, const FloorClient& floor, const FloorClient* twin = nullptr) {
     const auto wall0 = std::chrono::steady_clock::now();
     const double cpu0 = cpuSeconds();
     const double floor0 = floor.cpuSeconds();
+    const double twin0 = twin ? twin->cpuSeconds() : 0;
     idleFor(ms);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     const double floorCpu = floor.cpuSeconds() - floor0;
-    return {(cpuSeconds() - cpu0 - floorCpu) / wall, floorCpu / wall};
+    const double twinCpu = twin ? twin->cpuSeconds() - twin0 : 0;
+    return {(cpuSeconds() - cpu0 - floorCpu - twinCpu) / wall, floorCpu / wall, twinCpu / wall};
 }
 
 void printMemory(const char* when, const ProcMemory& m) {
@@ -134,25 +137,43 @@ int main(int argc, char** argv) {
     measureIdle("main menu");
 
     // KLAVORIN_IDLE_ROUNDS=N: N consecutive main-menu measurements, each with the threads
-    // that spent ticks in it, and nothing else.
+    // that spent ticks in it, and nothing else. A second empty client beside the floor shows
+    // how far two threads that do the same part in one round.
     if (const int rounds = qEnvironmentVariableIntValue("KLAVORIN_IDLE_ROUNDS"); rounds > 0) {
-        int within = 0;
-        std::vector<double> ratios;
+        const FloorClient twin("klavorin-floor-twin");
+        struct Ratios {
+            std::vector<double> all;
+            int within = 0;
+            double add(double value, double floor) {
+                const double ratio = floor > 0 ? value / floor : 0;
+                all.push_back(ratio);
+                within += ratio <= 1.2;
+                return ratio;
+            }
+            void summarise(const char* what, int rounds) {
+                std::sort(all.begin(), all.end());
+                std::printf("  %s: %d of %d rounds within 1.2 x; median %.2f x, worst %.2f x\n",
+                            what, within, rounds, all[all.size() / 2], all.back());
+            }
+        } program, empty;
         for (int round = 1; round <= rounds; ++round) {
             const auto before = threadTicks();
-            const Idle idle = idleCpu(idleMs, floorClient);
-            const double ratio = idle.floor > 0 ? idle.program / idle.floor : 0;
-            ratios.push_back(ratio);
-            within += ratio <= 1.2;
-            std::printf("  round %2d: %.5f  floor %.5f  %.2f x  ticks: %s\n", round, idle.program,
-                        idle.floor, ratio, busyThreads(before, threadTicks()).c_str());
+            const Idle idle = idleCpu(idleMs, floorClient, twin.active() ? &twin : nullptr);
+            const double ratio = program.add(idle.program, idle.floor);
+            const double twinRatio = empty.add(idle.twin, idle.floor);
+            std::printf("  round %2d: %.5f  floor %.5f  %.2f x  twin %.2f x  ticks: %s\n", round,
+                        idle.program, idle.floor, ratio, twinRatio,
+                        busyThreads(before, threadTicks()).c_str());
             std::fflush(stdout);
         }
-        std::sort(ratios.begin(), ratios.end());
-        std::printf("  %d of %d rounds within 1.2 x; median %.2f x, worst %.2f x\n", within, rounds,
-                    ratios[ratios.size() / 2], ratios.back());
-        reportRow("idle CPU, main menu, rounds within 1.2 x the floor", within, "rounds", rounds,
-                  "");
+        program.summarise("program", rounds);
+        reportRow("idle CPU, main menu, rounds within 1.2 x the floor", program.within, "rounds",
+                  rounds, "");
+        if (twin.active()) {
+            empty.summarise("second empty client", rounds);
+            reportRow("idle CPU, a second empty client, rounds within 1.2 x the floor",
+                      empty.within, "rounds", rounds, "");
+        }
         return 0;
     }
 

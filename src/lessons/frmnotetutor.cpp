@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 namespace lessons {
 
 namespace {
@@ -220,10 +222,33 @@ void FrmNoteTutor::render(const NoteTutorQuiz::Step& step, int playedKey,
     }
     if (step.highlight)
         Panel3D3->highlightKey(*step.highlight);
-    spoken.speak();
+    if (!holding_)
+        spoken.speak();
+    else if (!spoken.empty())
+        heldSpeech_ = std::move(spoken);
     if (step.askNewNote)
         New_Note_Button_MouseDown(0, 0, 0, 0);
+    else if (holding_)
+        relayHeld_ = true;
     else
+        relayPresses();
+}
+
+void FrmNoteTutor::holdShownChanges() {
+    holding_ = true;
+    staff->holdShowing(true);
+    Panel3D3->holdHighlight(true);
+}
+
+void FrmNoteTutor::showHeldChanges() {
+    if (!std::exchange(holding_, false))
+        return;
+    staff->holdShowing(false);
+    Panel3D3->holdHighlight(false);
+    if (heldSpeech_)
+        heldSpeech_->speak();
+    heldSpeech_.reset();
+    if (std::exchange(relayHeld_, false))
         relayPresses();
 }
 

@@ -6,9 +6,11 @@
 #include "lessons/notetutorplayback.h"
 #include "lessons/notetutorquiz.h"
 #include "lessons/progress/lessonprogress.h"
+#include "lessons/spokenchange.h"
 
 #include <array>
 #include <bitset>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -50,6 +52,11 @@ class FrmNoteTutor : public LessonWindow, private NoteTutorPlayback::Window {
     // A key let go on an external MIDI keyboard: its note ends (`played`: the synthesiser has
     // ended it already), and its red key as on a release.
     void externalKeyReleased(int index, bool played);
+    // Keys from an external MIDI keyboard come in runs: each press is judged, sounded and
+    // recorded as it comes, while the staff's pictures, the red key, the screen reader's
+    // announcement (the run's last) and the relayed keys wait for the run's end.
+    void holdShownChanges();
+    void showHeldChanges();
     void NoteTimer_Timer();
 
     void mnu_record_Click();
@@ -129,6 +136,9 @@ class FrmNoteTutor : public LessonWindow, private NoteTutorPlayback::Window {
     LessonProgress progress_;
     NoteTutorPlayback playback_;
     std::bitset<65> keyCursorSet_;
+    bool holding_ = false;
+    std::optional<SpokenChange> heldSpeech_;
+    bool relayHeld_ = false;
 };
 
 } // namespace lessons

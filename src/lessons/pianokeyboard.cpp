@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lessons {
 
@@ -333,6 +334,7 @@ bool PianoKeyboard::keySunken(int index) const {
 }
 
 void PianoKeyboard::setKeyColour(int index, const QColor& colour) {
+    showHeldHighlight();
     if (isKeyIndex(index))
         keys_[index]->setLook(colour, false);
 }
@@ -340,6 +342,11 @@ void PianoKeyboard::setKeyColour(int index, const QColor& colour) {
 void PianoKeyboard::highlightKey(int index) {
     if (!isKeyIndex(index))
         return;
+    if (held_) {
+        heldHighlight_ = index;
+        heldRelease_ = false;
+        return;
+    }
     releaseHighlightedKey();
     savedKeyColour_ = keys_[index]->fill();
     keys_[index]->setLook(highlightFill, true);
@@ -347,8 +354,32 @@ void PianoKeyboard::highlightKey(int index) {
 }
 
 void PianoKeyboard::releaseHighlightedKey() {
-    if (isKeyIndex(highlightedKey_))
+    if (held_)
+        heldRelease_ = true;
+    else if (isKeyIndex(highlightedKey_))
         keys_[highlightedKey_]->setLook(savedKeyColour_, false);
+}
+
+void PianoKeyboard::clearHighlightState() {
+    showHeldHighlight();
+    highlightedKey_ = noKey;
+}
+
+void PianoKeyboard::holdHighlight(bool held) {
+    if (!held)
+        showHeldHighlight();
+    held_ = held;
+}
+
+// A run of moves and releases ends as its last move and a release after it would leave it.
+void PianoKeyboard::showHeldHighlight() {
+    const bool held = std::exchange(held_, false);
+    const int moved = std::exchange(heldHighlight_, noKey);
+    if (moved != noKey)
+        highlightKey(moved);
+    if (std::exchange(heldRelease_, false))
+        releaseHighlightedKey();
+    held_ = held;
 }
 
 QCursor PianoKeyboard::keyCursor() {

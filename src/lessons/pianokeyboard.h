@@ -56,10 +56,15 @@ class PianoKeyboard : public QFrame {
     void highlightKey(int index);
     // Gives the highlighted key back its colour and raised bevel; highlightedKey keeps its value.
     void releaseHighlightedKey();
-    int highlightedKey() const { return highlightedKey_; }
+    int highlightedKey() const {
+        return heldHighlight_ != noKey ? heldHighlight_ : highlightedKey_;
+    }
     QColor savedKeyColour() const { return savedKeyColour_; }
     // As when the window loads: no key highlighted yet.
-    void clearHighlightState() { highlightedKey_ = noKey; }
+    void clearHighlightState();
+    // While held, the highlight's moves and releases wait for the release of the hold, which
+    // repaints only the keys whose look the run of them changed.
+    void holdHighlight(bool held);
 
     // The computer keyboard plays while the keyboard has the focus: A S D F G H J K L ; ' are
     // the white keys from C of the base octave up to F above it, W E T Y U O P the black keys
@@ -109,6 +114,7 @@ class PianoKeyboard : public QFrame {
     void onKeyRelease(QMouseEvent* event);
     void onKeyMove(QMouseEvent* event);
     void describeTypedKeys();
+    void showHeldHighlight();
     // Ends the press a typed key started, as its release would.
     void releaseTypedKey(Qt::KeyboardModifiers modifiers);
 
@@ -116,6 +122,9 @@ class PianoKeyboard : public QFrame {
     std::array<KeyPanel*, keyCount> keys_{};
     int highlightedKey_ = noKey;
     QColor savedKeyColour_;
+    bool held_ = false;
+    int heldHighlight_ = noKey; // the key the run moved the highlight to last
+    bool heldRelease_ = false;  // released after that
     // The key and button of the press in progress.
     int pressedKey_ = noKey;
     Qt::MouseButton pressedButton_ = Qt::NoButton;

@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include <utility>
+
 namespace lessons {
 
 SpokenChange::SpokenChange(QWidget* window, std::initializer_list<QLabel*> watched)
@@ -20,15 +22,19 @@ SpokenChange::SpokenChange(QWidget* window, std::initializer_list<QLabel*> watch
 
 void SpokenChange::addKey(int key) {
     if (PianoKeyboard::isKeyIndex(key))
-        add(shell::spokenNoteName(key + PianoKeyboard::firstNote));
+        parts_.push_back({key, {}});
 }
 
 void SpokenChange::add(const QString& text) {
-    if (!text.isEmpty() && !parts_.contains(text))
-        parts_ << text;
+    if (!text.isEmpty())
+        parts_.push_back({-1, text});
 }
 
 void SpokenChange::speak() {
+    shell::announce(window_, take());
+}
+
+QString SpokenChange::take() {
     for (auto& [label, before] : watched_) {
         if (label->text() == before)
             continue;
@@ -36,8 +42,14 @@ void SpokenChange::speak() {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
         add(face ? face->text(QAccessible::Name) : label->text());
     }
-    shell::announce(window_, joinSentences(parts_));
-    parts_.clear();
+    QStringList said;
+    for (const Part& part : std::exchange(parts_, {})) {
+        QString text =
+            part.key >= 0 ? shell::spokenNoteName(part.key + PianoKeyboard::firstNote) : part.text;
+        if (!text.isEmpty() && !said.contains(text))
+            said << std::move(text);
+    }
+    return joinSentences(said);
 }
 
 QString joinSentences(const QStringList& parts) {

@@ -26,11 +26,21 @@ class SpokenChange {
     void add(const QString& text);
     // Adds the watched labels that changed and announces everything; clears what was said.
     void speak();
+    // What speak() would announce, cleared without announcing it.
+    QString take();
+    // Nothing added yet; the watched labels are not looked at.
+    bool empty() const { return parts_.empty(); }
 
   private:
+    // A key's name is looked up only when the text is made.
+    struct Part {
+        int key = -1;
+        QString text;
+    };
+
     QWidget* window_;
     std::vector<std::pair<QLabel*, QString>> watched_;
-    QStringList parts_;
+    std::vector<Part> parts_;
 };
 
 // The sentences joined by ". " where a sentence has no stop of its own.

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace lessons {
 
 namespace {
@@ -60,14 +62,23 @@ void StaffDisplay::drawNote(int key, bool showName, bool inPlace) {
     }
     const char last = note.name.empty() ? '\0' : note.name.back();
     sign_ = last == '#' ? StaffSign::sharp : last == 'b' ? StaffSign::flat : StaffSign::none;
-    if (noteLabel_)
-        noteLabel_->setText(showName ? QString::fromStdString(note.name) : QString());
     shownNote_ = key;
+    showName_ = showName;
+    if (held_)
+        drawnHeld_ = true;
+    else
+        showDrawn();
+}
 
+void StaffDisplay::showDrawn() {
+    const music::NoteRecord& note = table_[shownNote_];
+    if (noteLabel_)
+        noteLabel_->setText(showName_ ? QString::fromStdString(note.name) : QString());
     // Until its name is shown the note is the question, for a screen reader too.
     Image1->setAccessibleName(
-        showName ? shell::spokenNoteName(note.name, music::octaveOf(key + music::firstTableNote))
-                 : tr("question"));
+        showName_
+            ? shell::spokenNoteName(note.name, music::octaveOf(shownNote_ + music::firstTableNote))
+            : tr("question"));
     picsymbol->setAccessibleName(sign_ == StaffSign::sharp  ? tr("sharp")
                                  : sign_ == StaffSign::flat ? tr("flat")
                                                             : QString());
@@ -77,7 +88,21 @@ void StaffDisplay::drawNote(int key, bool showName, bool inPlace) {
 void StaffDisplay::resetNotePosition() {
     noteLeft_ = row_.noteStartLeft;
     symbolLeft_ = row_.signStartLeft;
-    placePictures();
+    if (held_)
+        placeHeld_ = true;
+    else
+        placePictures();
+}
+
+void StaffDisplay::holdShowing(bool held) {
+    held_ = held;
+    if (held)
+        return;
+    if (std::exchange(drawnHeld_, false))
+        showDrawn();
+    else if (placeHeld_)
+        placePictures();
+    placeHeld_ = false;
 }
 
 void StaffDisplay::placePictures() {

@@ -25,6 +25,9 @@ class StaffDisplay : public StaffWidget {
     // in-place one leaves the pictures where they are.
     void drawNote(int key, bool showName, bool inPlace);
     void resetNotePosition();
+    // While held, draws keep their places and names to show them at the release: a run of
+    // draws moves the pictures and renames the note once.
+    void holdShowing(bool held);
     int shownNote() const { return shownNote_; }
 
     // Current places in twips of the layout.
@@ -43,6 +46,8 @@ class StaffDisplay : public StaffWidget {
 
   private:
     void placePictures();
+    // The label's text and the pictures' names and places, for the last draw.
+    void showDrawn();
 
     const music::NoteTable& table_;
     QLabel* noteLabel_;
@@ -55,6 +60,10 @@ class StaffDisplay : public StaffWidget {
     int noteTop_ = 0;
     int symbolLeft_ = 0;
     int symbolTop_ = 0;
+    bool showName_ = false;
+    bool held_ = false;
+    bool drawnHeld_ = false; // a draw waits for the release
+    bool placeHeld_ = false; // so does a reset of the places
 };
 
 } // namespace lessons

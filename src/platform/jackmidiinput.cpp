@@ -6,7 +6,6 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -17,6 +16,8 @@ Q_LOGGING_CATEGORY(lcJackInput, "klavorin.jackinput", QtWarningMsg)
 
 // A burst of this many messages within one wake of the draining thread is taken whole.
 constexpr std::size_t queueCapacity = 8192;
+// Messages handed on in one call.
+constexpr std::size_t handOnCount = 256;
 
 } // namespace
 
@@ -99,18 +100,20 @@ void JackMidiInput::process(jack_nframes_t frames) {
 }
 
 void JackMidiInput::drain() {
+    QueuedMessage messages[handOnCount];
     for (;;) {
         while (sem_wait(&ready_) != 0 && errno == EINTR) {
         }
         if (stopping_)
             return;
-        QueuedMessage message;
-        while (queue_.pop(message)) {
-            // Size 4 stands for a longer event: passed on as four bytes, which form no message.
-            Bytes bytes(message.bytes, message.bytes + std::min(message.length(), 3));
-            bytes.resize(static_cast<std::size_t>(message.length()));
+        for (;;) {
+            std::size_t count = 0;
+            while (count < handOnCount && queue_.pop(messages[count]))
+                ++count;
+            if (count == 0)
+                break;
             try {
-                receive_(bytes, message.isMarked());
+                receive_(std::span<const QueuedMessage>(messages, count));
             } catch (...) {
             }
         }

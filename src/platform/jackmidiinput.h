@@ -10,21 +10,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace platform {
 
 // The process thread only queues what arrives (no allocation, no lock) and wakes a thread of
-// the input's own, which hands each message on in arrival order. System exclusive, the
-// timing clock and active sensing are left out. Notes its client's relay plays on the
-// synthesiser in the arrival cycle are handed on as played.
+// the input's own once a cycle, which hands the messages on in arrival order, as many at once
+// as are there. System exclusive, the timing clock and active sensing are left out. Notes its
+// client's relay plays on the synthesiser in the arrival cycle are handed on marked.
 class JackMidiInput final : public JackPart {
   public:
-    using Bytes = std::vector<unsigned char>;
-    // The message, and whether the synthesiser already plays it.
-    using Receive = std::function<void(const Bytes&, bool played)>;
+    using Receive = std::function<void(std::span<const QueuedMessage>)>;
 
     // Null on failure. `receive` runs on the input's own thread.
     static std::unique_ptr<JackMidiInput> open(const char* portName, Receive receive);

@@ -61,11 +61,22 @@ int JackMidiOutput::send(const std::uint8_t* bytes, std::size_t size) {
 
 void JackMidiOutput::silence(jack_nframes_t frames) {
     jack_midi_clear_buffer(jack_port_get_buffer(port_, frames));
+    clearedBuffer_ = nullptr;
+}
+
+// A port's buffer is ours alone and keeps what was written to it: one left empty by the last
+// cycle is empty still.
+void JackMidiOutput::clear(void* buffer, jack_nframes_t frames) {
+    if (buffer == clearedBuffer_ && frames == clearedFrames_)
+        return;
+    jack_midi_clear_buffer(buffer);
+    clearedBuffer_ = buffer;
+    clearedFrames_ = frames;
 }
 
 void JackMidiOutput::process(jack_nframes_t frames) {
     void* buffer = jack_port_get_buffer(port_, frames);
-    jack_midi_clear_buffer(buffer);
+    clear(buffer, frames);
     // The connection made at open takes effect in a later cycle, and the destination may
     // still run before us in the first cycle that has it; what is written before then would
     // reach no one, so it waits. Once the destination has gone, nothing is kept.
@@ -83,6 +94,7 @@ void JackMidiOutput::process(jack_nframes_t frames) {
     }
     QueuedMessage message;
     while (queue_.peek(message)) {
+        clearedBuffer_ = nullptr;
         jack_midi_data_t* event = jack_midi_event_reserve(buffer, 0, message.size);
         if (!event)
             break; // the buffer of this cycle is full: the rest goes in the next

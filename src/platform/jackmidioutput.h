@@ -31,6 +31,8 @@ class JackMidiOutput final : public JackPart {
 
   private:
     explicit JackMidiOutput(std::shared_ptr<JackClient> client);
+    // Clears the buffer unless it is the one last cleared and nothing was written to it since.
+    void clear(void* buffer, jack_nframes_t frames);
 
     std::shared_ptr<JackClient> client_;
     JackMessageQueue queue_;
@@ -39,6 +41,9 @@ class JackMidiOutput final : public JackPart {
     // Process thread only: cycles seen connected, and whether the destination has gone since.
     int connectedCycles_ = 0;
     bool disconnected_ = false;
+    // Process thread only: the empty buffer last cleared, null once an event is written to it.
+    void* clearedBuffer_ = nullptr;
+    jack_nframes_t clearedFrames_ = 0;
 };
 
 } // namespace platform

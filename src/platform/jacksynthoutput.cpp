@@ -50,12 +50,31 @@ JackSynthOutput::~JackSynthOutput() {
 }
 
 // The relayed notes of this cycle start at its first frame, as the synthesiser alone starts
-// the notes that arrive in a cycle. Sending waits only for another sender's one call.
+// the notes that arrive in a cycle. Sending waits only for another sender's one call. Once the
+// engine has stopped rendering, an idle cycle leaves the silence already in the buffers: a
+// port's buffer is ours alone and keeps what was written to it.
 void JackSynthOutput::process(jack_nframes_t frames) {
     client_->noteRelay().drain([this](std::uint32_t packed) { engine_.send(packed); });
     auto* left = static_cast<float*>(jack_port_get_buffer(left_, frames));
     auto* right = static_cast<float*>(jack_port_get_buffer(right_, frames));
+    if (!left || !right)
+        return;
+    if (!engine_.effectsOn()) {
+        keepSilent(left, right, frames);
+        return;
+    }
+    silentLeft_ = silentRight_ = nullptr;
     engine_.render(left, right, static_cast<int>(frames));
+}
+
+void JackSynthOutput::keepSilent(float* left, float* right, jack_nframes_t frames) {
+    if (left == silentLeft_ && right == silentRight_ && frames == silentFrames_)
+        return;
+    std::fill_n(left, frames, 0.0f);
+    std::fill_n(right, frames, 0.0f);
+    silentLeft_ = left;
+    silentRight_ = right;
+    silentFrames_ = frames;
 }
 
 void JackSynthOutput::silence(jack_nframes_t frames) {

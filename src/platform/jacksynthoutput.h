@@ -26,12 +26,18 @@ class JackSynthOutput final : public JackPart {
 
   private:
     JackSynthOutput(std::shared_ptr<JackClient> client, SynthEngine& engine);
+    // Writes silence unless these buffers hold it already.
+    void keepSilent(float* left, float* right, jack_nframes_t frames);
 
     std::shared_ptr<JackClient> client_;
     SynthEngine& engine_;
     jack_port_t* left_ = nullptr;
     jack_port_t* right_ = nullptr;
     bool added_ = false;
+    // The process thread's own: the buffers it last filled with silence, and their length.
+    float* silentLeft_ = nullptr;
+    float* silentRight_ = nullptr;
+    jack_nframes_t silentFrames_ = 0;
 };
 
 } // namespace platform

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -33,12 +34,11 @@ constexpr char devicePortName[] = "Klavorin Device Input";
 using Bytes = std::vector<unsigned char>;
 
 // A complete short message as packed; none for system exclusive or stray bytes.
-std::optional<std::uint32_t> packBytes(const Bytes& bytes) {
-    if (bytes.empty() || bytes.size() > 3 || bytes[0] < 0x80 || bytes[0] == 0xF0 ||
-        bytes[0] == 0xF7)
+std::optional<std::uint32_t> packBytes(const unsigned char* bytes, std::size_t size) {
+    if (size == 0 || size > 3 || bytes[0] < 0x80 || bytes[0] == 0xF0 || bytes[0] == 0xF7)
         return std::nullopt;
     std::uint32_t packed = bytes[0];
-    for (std::size_t i = 1; i < bytes.size(); ++i) {
+    for (std::size_t i = 1; i < size; ++i) {
         if (bytes[i] & 0x80)
             return std::nullopt;
         packed |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
@@ -56,11 +56,23 @@ struct Session {
     std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
 
     // Holding the lock while calling is what lets stop() promise no call after it returns.
-    void deliver(const Bytes& bytes, bool played = false) {
+    void deliver(const Bytes& bytes) {
+        std::lock_guard lock(mutex);
+        if (started && callback)
+            call(packBytes(bytes.data(), bytes.size()), false);
+    }
+    // Messages of the own JACK port, under one lock; a marked one the synthesiser plays.
+    void deliver(std::span<const QueuedMessage> messages) {
         std::lock_guard lock(mutex);
         if (!started || !callback)
             return;
-        const std::optional<std::uint32_t> packed = packBytes(bytes);
+        for (const QueuedMessage& message : messages) {
+            // Size 4 stands for a longer event, which forms no message.
+            const std::size_t size = static_cast<std::size_t>(message.length());
+            call(size > 3 ? std::nullopt : packBytes(message.bytes, size), message.isMarked());
+        }
+    }
+    void call(std::optional<std::uint32_t> packed, bool played) {
         const std::chrono::duration<double> since = std::chrono::steady_clock::now() - opened;
         const MidiInKind kind = !packed  ? MidiInKind::error
                                 : played ? MidiInKind::played
@@ -83,14 +95,14 @@ struct OwnRoute {
     std::mutex mutex;
     std::shared_ptr<Session> session;
 
-    void deliver(const Bytes& bytes, bool played = false) {
+    template <typename Messages> void deliver(const Messages& messages) {
         std::shared_ptr<Session> target;
         {
             std::lock_guard lock(mutex);
             target = session;
         }
         if (target)
-            target->deliver(bytes, played);
+            target->deliver(messages);
     }
 };
 
@@ -293,10 +305,9 @@ class RealMidiIn final : public MidiIn {
             }
             if (!ownJack_ && list_.jackServerWatch()) {
                 const std::shared_ptr<OwnRoute> route = ownRoute_;
-                ownJack_ =
-                    JackMidiInput::open(ownInputPortName, [route](const Bytes& bytes, bool played) {
-                        route->deliver(bytes, played);
-                    });
+                ownJack_ = JackMidiInput::open(
+                    ownInputPortName,
+                    [route](std::span<const QueuedMessage> messages) { route->deliver(messages); });
             }
         } catch (const std::exception& e) {
             return errorCode(e);

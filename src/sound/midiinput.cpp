@@ -162,25 +162,30 @@ void MidiInput::reportStartFailure(int rc) {
     messages_.showErrorBox(cut(text), base::errorCaption);
 }
 
+// The queue is taken whole, so the backend's thread waits at most for one swap.
 void MidiInput::deliverPending() {
     QElapsedTimer elapsed;
     elapsed.start();
+    std::function<void()> done; // of the window the first key went to
     for (;;) {
-        Pending next{};
-        {
+        if (next_ == taken_.size()) {
+            taken_.clear();
+            next_ = 0;
             std::lock_guard lock(mutex_);
             if (queue_.empty()) {
                 deliveryPosted_ = false;
-                return;
+                break;
             }
-            next = queue_.front();
-            queue_.pop_front();
+            std::swap(queue_, taken_);
         }
+        const Pending next = taken_[next_++];
         // Only the input open now plays.
         if (listening_ && next.session == session_) {
             // A copy: the handler may wait, and an open meanwhile replaces the target.
             const bool press = next.event.action == KeyAction::press;
             const auto handler = press ? target_.press : target_.release;
+            if (!done)
+                done = target_.done;
             if (press)
                 keysDown_.insert(next.event.key);
             else
@@ -191,9 +196,11 @@ void MidiInput::deliverPending() {
         if (elapsed.elapsed() >= deliveryBudgetMs) {
             // The rest follows after the window events waiting meanwhile.
             QMetaObject::invokeMethod(this, &MidiInput::deliverPending, Qt::QueuedConnection);
-            return;
+            break;
         }
     }
+    if (done)
+        done();
 }
 
 void openMidiInput(SoundContext& sound, MidiKeyTarget target) {

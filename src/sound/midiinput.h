@@ -9,10 +9,10 @@
 #include <QObject>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace sound {
 
@@ -35,6 +35,8 @@ struct MidiKeyTarget {
     int instanceCode = 0; // handed to the open: the code of the listening window
     std::function<void(int key, bool played)> press;
     std::function<void(int key, bool played)> release;
+    // After the last of the keys handed on together, before the window events run again.
+    std::function<void()> done = {};
 };
 
 class MidiInput : public QObject {
@@ -79,8 +81,11 @@ class MidiInput : public QObject {
     std::set<int> keysDown_; // pressed through the input open now, not yet released
 
     std::mutex mutex_; // guards the queue, filled on the backend's thread
-    std::deque<Pending> queue_;
+    std::vector<Pending> queue_;
     bool deliveryPosted_ = false;
+    // What the user-interface thread took of the queue at once, handed on from `next_`.
+    std::vector<Pending> taken_;
+    std::size_t next_ = 0;
 };
 
 // Opens and starts the chosen input device for the lesson window that became active.

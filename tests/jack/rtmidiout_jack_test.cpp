@@ -75,6 +75,8 @@ TEST_F(JackMidiOutTest, NoteOnArrivesAsItsThreeBytes) {
     const auto received = sink.waitForMessages(1);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], (Bytes{0x90, 0x3C, 0x64}));
+    // The idle cycles after it leave the port's buffer alone: it must hold nothing again.
+    EXPECT_EQ(sink.waitForMessages(2, 200ms).size(), 1u) << "sent more than once";
 }
 
 TEST_F(JackMidiOutTest, EachStatusSendsItsOwnLength) {

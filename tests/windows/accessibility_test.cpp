@@ -18,6 +18,7 @@
 #include "shell/picturebox.h"
 
 #include "sound/frmsetup.h"
+#include "sound/midipacking.h"
 
 #include "platform/helpwindow.h"
 
@@ -348,4 +349,22 @@ TEST_F(Accessibility, TopicTextsAreSpokenAndComboBoxesGiveTheirValueAsTheFocusCo
     QCoreApplication::sendEvent(chord.key, &in);
     EXPECT_EQ(spoken.take(), "description: \ndescription: C");
     EXPECT_TRUE(chord.lblAlternateName->focusPolicy() & Qt::TabFocus);
+}
+
+// Keys handed on together from the MIDI input are announced once, as the last of them.
+TEST_F(Accessibility, NoteTutorSpeaksOnlyTheLastOfTheKeysArrivedTogether) {
+    auto& w = noteTutor();
+    w.show();
+    w.Form_Activate();
+    QCoreApplication::processEvents();
+    Announcements spoken;
+    test.midiIn->sendFromThread({sound::packMessage(0x90, 60, 100), sound::packMessage(0x80, 60, 0),
+                                 sound::packMessage(0x90, 66, 100)});
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(spoken.take(), "F sharp 4");
+    test.midiIn->sendFromThread({sound::packMessage(0x90, 64, 100)});
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(spoken.take(), "E 4") << "the next run is heard again";
 }

@@ -5,6 +5,7 @@
 #include "lessons/frmnamenote.h"
 #include "lessons/frmnotetutor.h"
 #include "lessons/pianokeyboard.h"
+#include "lessons/staffdisplay.h"
 
 #include "sound/frmsetup.h"
 #include "sound/midiinput.h"
@@ -188,6 +189,46 @@ TEST_F(MidiInputTest, TheSynthesiserPlaysThePressesTheWindowWouldSoundAlike) {
 
     shell::toggleMusic(*app, w.menus().item("mnu_music"));
     EXPECT_EQ(test.midiIn->relays.back().keys, 0u) << "music off";
+}
+
+// Keys handed on together are each judged and sounded in order, while the staff, the red key
+// and the relayed keys show the run's end once, as keys handed on one by one leave them.
+TEST_F(MidiInputTest, ARunOfKeysEndsAsTheSameKeysOneByOne) {
+    test.midiOut->devices = {platform::synthDeviceName};
+    FrmNoteTutor& w = tutor();
+    w.mnu_sticky_keys_Click();
+    const Messages run = {msg(0x90, 60, 90), msg(0x90, 64, 90), msg(0x80, 60, 0),
+                          msg(0x90, 67, 90), msg(0x80, 67, 0),  msg(0x90, 62, 90)};
+    struct Shown {
+        Messages sent;
+        std::set<int> red;
+        int highlighted;
+        QRect note, sign;
+        QString name, noteName;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto shown = [&] {
+        return Shown{sent(),
+                     redKeys(*w.Panel3D3),
+                     w.Panel3D3->highlightedKey(),
+                     w.staff->Image1->geometry(),
+                     w.staff->picsymbol->geometry(),
+                     w.NoteLabel->text(),
+                     w.staff->Image1->accessibleName()};
+    };
+    for (std::uint32_t m : run)
+        play({m});
+    const Shown oneByOne = shown();
+
+    w.Panel3D3->releaseHighlightedKey();
+    w.Form_Load();
+    test.midiOut->clear();
+    const std::size_t relays = test.midiIn->relays.size();
+    play(run);
+    EXPECT_EQ(shown(), oneByOne);
+    EXPECT_EQ(oneByOne.sent, (Messages{on(60), on(64), off(60), on(67), off(67), on(62)}));
+    EXPECT_EQ(oneByOne.red, std::set<int>{26});
+    EXPECT_EQ(test.midiIn->relays.size(), relays + 1) << "set once, at the run's end";
 }
 
 TEST_F(MidiInputTest, NothingIsRelayedToAnOutputOtherThanTheSynthesiser) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using lessons::PianoKeyboard;
 
@@ -152,6 +153,47 @@ TEST(PianoKeyboard, HighlightMovesTheRedKeyAndRestoresThePreviousOne) {
     keyboard.clearHighlightState();
     keyboard.releaseHighlightedKey();
     EXPECT_EQ(keyboard.keyColour(24), red);
+}
+
+// A held run of moves and releases leaves every key, the red one and the colour to give back
+// as the same run does unheld; only the repaints are fewer.
+TEST(PianoKeyboard, AHeldRunOfHighlightsEndsAsTheRunUnheld) {
+    constexpr int release = -1;
+    const std::vector<std::vector<int>> runs = {
+        {3},
+        {release},
+        {3, release},
+        {3, 5},
+        {5, release, 7},
+        {3, 3},
+        {4, release, release},
+        {3, release, 3},
+    };
+    for (const std::vector<int>& run : runs) {
+        PianoKeyboard unheld(7650), held(7650);
+        for (PianoKeyboard* keyboard : {&unheld, &held})
+            keyboard->highlightKey(3); // a red key before the run
+        const auto apply = [&run](PianoKeyboard& keyboard) {
+            for (int step : run) {
+                if (step == release)
+                    keyboard.releaseHighlightedKey();
+                else
+                    keyboard.highlightKey(step);
+            }
+        };
+        apply(unheld);
+        held.holdHighlight(true);
+        apply(held);
+        EXPECT_EQ(held.highlightedKey(), unheld.highlightedKey()) << "while held";
+        held.holdHighlight(false);
+        SCOPED_TRACE(::testing::PrintToString(run));
+        EXPECT_EQ(held.highlightedKey(), unheld.highlightedKey());
+        EXPECT_EQ(held.savedKeyColour(), unheld.savedKeyColour());
+        for (int k = 0; k < PianoKeyboard::keyCount; ++k) {
+            EXPECT_EQ(held.keyColour(k), unheld.keyColour(k)) << k;
+            EXPECT_EQ(held.keySunken(k), unheld.keySunken(k)) << k;
+        }
+    }
 }
 
 TEST(PianoKeyboard, IndicesOutsideTheKeysAreIgnored) {
