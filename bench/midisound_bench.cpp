@@ -219,8 +219,10 @@ long processTicks(qint64 pid) {
 }
 
 // A burst of note-ons and note-offs from one client to both programs at once, as fast as the
-// cycles take them: the ticks each spends and how long until it is quiet again (no tick for a
-// whole second), next to each other.
+// cycles take them: the ticks each spends until both have been quiet for a whole second (the
+// same stretch for both), and how long until each is quiet again, next to each other. A
+// program is busy in a tenth of a second it spends more than a tick of: the idle JACK client
+// spends about a fiftieth.
 void measureBurst(const std::string& klavorinInput, qint64 klavorinPid,
                   const std::string& fluidsynthInput, qint64 fluidsynthPid) {
     constexpr int burstNotes = 10000;
@@ -231,11 +233,11 @@ void measureBurst(const std::string& klavorinInput, qint64 klavorinPid,
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const qint64 pids[] = {klavorinPid, fluidsynthPid};
-    long start[2], last[2], busyUntilTicks[2];
+    long start[2], last[2];
     double busyUntil[2] = {0, 0};
     std::map<std::string, long> threadsBefore[2];
     for (int i = 0; i < 2; ++i) {
-        start[i] = last[i] = busyUntilTicks[i] = processTicks(pids[i]);
+        start[i] = last[i] = processTicks(pids[i]);
         threadsBefore[i] = threadTicks(std::to_string(pids[i]));
     }
     const auto t0 = std::chrono::steady_clock::now();
@@ -246,28 +248,24 @@ void measureBurst(const std::string& klavorinInput, qint64 klavorinPid,
     }
     double now = 0;
     while (now - std::max(busyUntil[0], busyUntil[1]) < 1.0 && now < 60) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         now = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         for (int i = 0; i < 2; ++i) {
             const long ticks = processTicks(pids[i]);
-            // Above the idle JACK client's tick or so in 50 ms: still busy.
-            if (ticks - last[i] > 1) {
+            if (ticks - last[i] > 1)
                 busyUntil[i] = now;
-                busyUntilTicks[i] = ticks;
-            }
             last[i] = ticks;
         }
     }
     std::printf("burst of %d notes into both programs: the program %ld ticks, busy %.2f s; "
                 "fluidsynth %ld ticks, busy %.2f s\n",
-                burstNotes, busyUntilTicks[0] - start[0], busyUntil[0],
-                busyUntilTicks[1] - start[1], busyUntil[1]);
+                burstNotes, last[0] - start[0], busyUntil[0], last[1] - start[1], busyUntil[1]);
     for (int i = 0; i < 2; ++i)
         std::printf("  %s by thread: %s\n", i == 0 ? "the program" : "fluidsynth",
                     busyThreads(threadsBefore[i], threadTicks(std::to_string(pids[i]))).c_str());
     reportRow("burst of 10,000 notes into the Note Tutor on a display, CPU ticks",
-              double(busyUntilTicks[0] - start[0]), "fluidsynth program",
-              double(busyUntilTicks[1] - start[1]), "ticks");
+              double(last[0] - start[0]), "fluidsynth program", double(last[1] - start[1]),
+              "ticks");
     reportRow("burst of 10,000 notes into the Note Tutor on a display, busy for", busyUntil[0],
               "fluidsynth program", busyUntil[1], "s");
 }
