@@ -66,11 +66,10 @@ struct Session {
         std::lock_guard lock(mutex);
         if (!started || !callback)
             return;
-        for (const QueuedMessage& message : messages) {
-            // Size 4 stands for a longer event, which forms no message.
-            const std::size_t size = static_cast<std::size_t>(message.length());
-            call(size > 3 ? std::nullopt : packBytes(message.bytes, size), message.isMarked());
-        }
+        // Size 4 stands for a longer event, which packs to no message.
+        for (const QueuedMessage& message : messages)
+            call(packBytes(message.bytes, static_cast<std::size_t>(message.length())),
+                 message.isMarked());
     }
     void call(std::optional<std::uint32_t> packed, bool played) {
         const std::chrono::duration<double> since = std::chrono::steady_clock::now() - opened;
