@@ -50,28 +50,53 @@ void playOn(SynthEngine& synth, std::uint32_t packed) {
         synth.send(packed);
 }
 
-// Loads the SoundFont and starts the audio driver: the slow part of start-up.
+// Why the synthesiser is silent for want of a SoundFont, said once.
+void reportNoSoundFont(const std::string& soundFont) {
+    setSynthOutlet(SynthOutlet::elsewhere);
+    reportSilentSynthesiser(soundFont.empty()
+                                ? "no General MIDI SoundFont is installed"
+                                : "the SoundFont \"" + soundFont + "\" does not load");
+}
+
+// Loads the SoundFont and starts the audio driver, the slow part of start-up, at once: the
+// driver starts on the engine while it is still silent, on a thread of its own. JACK alone
+// waits for the SoundFont: libjack locks the server's whole shared graph into memory as a
+// client opens, which stalls every thread of the process that maps memory meanwhile, the
+// splash's among them.
 std::unique_ptr<SynthDevice> startSynthesiser() {
     const std::string soundFont = SynthEngine::findSoundFont();
-    // The JACK client, which the port listings open anyway, connects while the SoundFont loads.
-    std::future<std::shared_ptr<JackClient>> jack;
-    try {
-        jack = std::async(std::launch::async, [] { return JackClient::shared(); });
-    } catch (const std::system_error&) {
-    }
-    auto engine = SynthEngine::create(soundFont);
+    auto engine = SynthEngine::isSoundFontFile(soundFont) ? SynthEngine::createUnloaded() : nullptr;
     if (!engine) {
-        setSynthOutlet(SynthOutlet::elsewhere);
-        reportSilentSynthesiser(soundFont.empty()
-                                    ? "no General MIDI SoundFont is installed"
-                                    : "the SoundFont \"" + soundFont + "\" does not load");
+        reportNoSoundFont(soundFont);
         return nullptr;
     }
     auto device = std::make_unique<SynthDevice>(std::move(engine));
-    const bool started = device->start();
-    // Only now: the client's open waits for the audio path that the start has chosen.
+    std::promise<bool> loading;
+    const std::shared_future<bool> loaded = loading.get_future().share();
+    const auto afterLoad = [loaded] { return loaded.get(); };
+    // The JACK client, which the port listings open anyway, connects meanwhile too, once the
+    // driver's start has chosen the audio path.
+    std::future<std::shared_ptr<JackClient>> jack;
+    std::future<bool> driver;
+    try {
+        jack = std::async(std::launch::async, [] { return JackClient::shared(); });
+        driver = std::async(std::launch::async, [&] { return device->start(afterLoad); });
+    } catch (const std::system_error&) {
+    }
+    bool ok = false;
+    try {
+        ok = device->engine().loadSoundFont(soundFont);
+    } catch (...) {
+    }
+    loading.set_value(ok);
+    const bool started = driver.valid() ? driver.get() : ok && device->start();
     if (jack.valid())
         jack.wait();
+    if (!ok) {
+        device->stop();
+        reportNoSoundFont(soundFont);
+        return nullptr;
+    }
     if (!started)
         return nullptr;
     // From here on held messages play.

@@ -138,13 +138,20 @@ bool SynthEngine::isSoundFontFile(const std::string& path) {
 }
 
 std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPath) {
-    routeLibraryMessages();
     if (!isSoundFontFile(soundFontPath)) {
         qCDebug(lcSynth, "no SoundFont at \"%s\"", soundFontPath.c_str());
         return nullptr;
     }
-    QElapsedTimer timer;
-    timer.start();
+    auto engine = createUnloaded();
+    if (!engine || !engine->loadSoundFont(soundFontPath))
+        return nullptr;
+    // No output renders yet: it starts rendering, until the first silence.
+    engine->setEffects(true);
+    return engine;
+}
+
+std::unique_ptr<SynthEngine> SynthEngine::createUnloaded() {
+    routeLibraryMessages();
     auto fluid = std::make_unique<Fluid>();
     fluid->settings = new_fluid_settings();
     if (!fluid->settings)
@@ -159,13 +166,27 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const std::string& soundFontPat
     // Channel 10 starts melodic, on the piano every channel has already: see loadDrumKit().
     fluid_synth_set_channel_type(fluid->synth, drumChannel, CHANNEL_TYPE_MELODIC);
     fluid_synth_bank_select(fluid->synth, drumChannel, 0);
-    if (fluid_synth_sfload(fluid->synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
+    std::unique_ptr<SynthEngine> engine(new SynthEngine(std::move(fluid)));
+    // Silent until its SoundFont is there: an output rendering meanwhile never calls into
+    // FluidSynth, whose load holds the synthesiser's lock for its whole length.
+    engine->setEffects(false);
+    return engine;
+}
+
+bool SynthEngine::loadSoundFont(const std::string& soundFontPath) {
+    if (!isSoundFontFile(soundFontPath)) {
+        qCDebug(lcSynth, "no SoundFont at \"%s\"", soundFontPath.c_str());
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    if (fluid_synth_sfload(fluid_->synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
         qCDebug(lcSynth, "SoundFont \"%s\" does not load", soundFontPath.c_str());
-        return nullptr;
+        return false;
     }
     qCDebug(lcSynth, "SoundFont \"%s\" loaded in %lld ms", soundFontPath.c_str(),
             static_cast<long long>(timer.elapsed()));
-    return std::unique_ptr<SynthEngine>(new SynthEngine(std::move(fluid)));
+    return true;
 }
 
 bool SynthEngine::send(std::uint32_t packed) {
@@ -323,7 +344,7 @@ struct SynthDevice::Driver {
 SynthDevice::SynthDevice(std::unique_ptr<SynthEngine> engine) : engine_(std::move(engine)) {}
 SynthDevice::~SynthDevice() = default;
 
-bool SynthDevice::start() {
+bool SynthDevice::start(const std::function<bool()>& beforeJack) {
     if (!engine_)
         return false;
     if (isRunning())
@@ -354,6 +375,8 @@ bool SynthDevice::start() {
     for (const std::string& name : candidates) {
         if (fluid_settings_setstr(settings, "audio.driver", name.c_str()) != FLUID_OK)
             continue;
+        if (name == "jack" && beforeJack && !beforeJack())
+            return false;
         QElapsedTimer timer;
         timer.start();
         auto driver = std::make_unique<Driver>();

@@ -31,6 +31,12 @@ class SynthEngine {
     static bool isSoundFontFile(const std::string& path);
     // Null when the file is missing or is not a SoundFont that loads.
     static std::unique_ptr<SynthEngine> create(const std::string& soundFontPath);
+    // The engine without a SoundFont yet, rendering nothing until its first note-on: an audio
+    // driver may start on it while loadSoundFont() runs on another thread, and nothing is sent
+    // to it meanwhile. Null when FluidSynth does not start.
+    static std::unique_ptr<SynthEngine> createUnloaded();
+    // False when the file is missing or is not a SoundFont that loads.
+    bool loadSoundFont(const std::string& soundFontPath);
 
     ~SynthEngine();
     SynthEngine(const SynthEngine&) = delete;
@@ -88,7 +94,9 @@ class SynthDevice {
     SynthDevice& operator=(const SynthDevice&) = delete;
 
     // Tries the audio drivers in turn and keeps the first that starts; false when none does.
-    bool start();
+    // `beforeJack`, when given, is called before JACK is tried, and false from it ends the
+    // start there, unreported.
+    bool start(const std::function<bool()>& beforeJack = nullptr);
     // Stops the audio driver; the engine and its SoundFont stay.
     void stop();
     // Lets go of a JACK output whose server has gone, without closing it (see JackClient).

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -245,6 +247,23 @@ TEST_F(SynthEngineTest, StartingTheAudioOutputLeavesTheEnvironmentAlone) {
         qputenv("PULSE_PROP_media.role", saved);
 }
 
+// At start-up JACK is tried only once the SoundFont has loaded; a load that failed ends the
+// start there.
+TEST_F(SynthEngineTest, AStartRefusedBeforeJackStopsThereSilently) {
+    platform::SynthDevice device(std::move(engine));
+    int asked = 0;
+    const bool started = device.start([&] {
+        ++asked;
+        return false;
+    });
+    if (asked == 0)
+        GTEST_SKIP() << "the audio output started on " << device.driverName() << " before JACK";
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(device.isRunning());
+    EXPECT_EQ(device.driverName(), "");
+}
+
 TEST(SynthEngineFiles, MissingOrDamagedSoundFontGivesNoEngine) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -269,8 +288,35 @@ TEST(SynthEngineFiles, MissingOrDamagedSoundFontGivesNoEngine) {
     if (real.open(QIODevice::ReadOnly))
         paths.push_back(write("truncated.sf2", real.read(300000)));
 
-    for (const std::string& path : paths)
+    for (const std::string& path : paths) {
         EXPECT_EQ(SynthEngine::create(path), nullptr) << path;
+        const auto unloaded = SynthEngine::createUnloaded();
+        ASSERT_NE(unloaded, nullptr);
+        EXPECT_FALSE(unloaded->loadSoundFont(path)) << path;
+    }
+}
+
+// The audio output starts on the engine while its SoundFont loads: it renders silence
+// meanwhile, and the notes sent once the SoundFont is there sound.
+TEST(SynthEngineUnloaded, RendersWhileItsSoundFontLoadsAndPlaysOnceLoaded) {
+    const std::string path = SynthEngine::findSoundFont();
+    if (!SynthEngine::isSoundFontFile(path))
+        GTEST_SKIP() << "no General MIDI SoundFont on this machine";
+    const auto engine = SynthEngine::createUnloaded();
+    ASSERT_NE(engine, nullptr);
+    std::atomic<bool> loaded{false};
+    double peakWhileLoading = -200.0;
+    std::thread output([&] {
+        while (!loaded.load())
+            peakWhileLoading = std::max(peakWhileLoading, peakDb(render(*engine, 64)));
+    });
+    const bool ok = engine->loadSoundFont(path);
+    loaded = true;
+    output.join();
+    ASSERT_TRUE(ok);
+    EXPECT_LT(peakWhileLoading, -100.0);
+    ASSERT_TRUE(engine->send(0x00643C90)); // note on 60, velocity 100, channel 1
+    EXPECT_GT(peakDb(render(*engine, 4800)), audibleDb);
 }
 
 } // namespace
