@@ -167,8 +167,8 @@ std::unique_ptr<SynthEngine> SynthEngine::createUnloaded() {
     fluid_synth_set_channel_type(fluid->synth, drumChannel, CHANNEL_TYPE_MELODIC);
     fluid_synth_bank_select(fluid->synth, drumChannel, 0);
     std::unique_ptr<SynthEngine> engine(new SynthEngine(std::move(fluid)));
-    // Silent until its SoundFont is there: an output rendering meanwhile never calls into
-    // FluidSynth, whose load holds the synthesiser's lock for its whole length.
+    // Silent until its first note-on, which comes once the SoundFont is there: an output
+    // started meanwhile never calls into FluidSynth while the load is under way.
     engine->setEffects(false);
     return engine;
 }
